@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Observed.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace penvar {
+
+/// The user's choice.
+enum class AppLanguage { system, de, en };
+
+/// The language that the interface speaks.
+enum class Loc { de, en };
+
+namespace LocState {
+
+/// Observed, so every bound text follows a change of language.
+inline Observed<Loc> effective{Loc::de};
+
+Loc resolve(AppLanguage language, const QStringList& preferred = QLocale::system().uiLanguages());
+
+/// The locale for dates and numbers: German or US English, whatever the system's is.
+QLocale locale();
+
+} // namespace LocState
+
+/// The text in the interface language.
+inline QString loc(const QString& german, const QString& english)
+{
+    return LocState::effective() == Loc::de ? german : english;
+}
+
+} // namespace penvar

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+/// Product-wide values. The functions have a build default, which the environment overrides.
+namespace penvar::Product {
+
+inline constexpr auto name = "Penvar";
+inline constexpr auto homePage = "https://penvar.example/";
+inline constexpr auto imprintPage = "https://penvar.example/imprint";
+inline constexpr auto privacyPage = "https://penvar.example/privacy";
+
+inline QString cloudURL()
+{
+    return qEnvironmentVariable("PENVAR_CLOUD_URL", "https://cloud.penvar.example");
+}
+
+/// The account that is offered the boss key. Empty matches nobody.
+inline QString ownerEmail()
+{
+    return qEnvironmentVariable("PENVAR_OWNER_EMAIL");
+}
+
+inline QString testEmail()
+{
+    return qEnvironmentVariable("PENVAR_TEST_EMAIL");
+}
+
+inline QString testPassword()
+{
+    return qEnvironmentVariable("PENVAR_TEST_PASSWORD");
+}
+
+inline QString testDomain()
+{
+    return qEnvironmentVariable("PENVAR_TEST_DOMAIN", "penvar.example");
+}
+
+} // namespace penvar::Product
