@@ -1,0 +1,165 @@
+#include "platform/Http.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+
+namespace penvar {
+namespace {
+
+constexpr int maxRedirects = 10;
+
+bool isSecure(const QUrl& url)
+{
+    return url.scheme() == "https";
+}
+
+bool isRedirect(const HttpResponse& response)
+{
+    static const QList<int> statuses{301, 302, 303, 307, 308};
+    return statuses.contains(response.status) && response.headers.contains("location");
+}
+
+/// The cookie jar is the one place where Qt lets us ask its list of public suffixes, such as "co.uk".
+bool isPublicSuffix(const QString& domain)
+{
+    struct Jar : QNetworkCookieJar {
+        using QNetworkCookieJar::validateCookie;
+    };
+    QNetworkCookie cookie;
+    cookie.setDomain('.' + domain);
+    return !domain.contains('.') || !Jar().validateCookie(cookie, QUrl("https://host." + domain));
+}
+
+bool isSameSite(const QString& first, const QString& second)
+{
+    if (first == second)
+        return true;
+    if (!QHostAddress(first).isNull() || !QHostAddress(second).isNull())
+        return false;
+    QStringList left = first.split('.');
+    QStringList right = second.split('.');
+    QStringList common;
+    while (!left.isEmpty() && !right.isEmpty() && left.takeLast() == right.last())
+        common.prepend(right.takeLast());
+    return !isPublicSuffix(common.join('.'));
+}
+
+QNetworkRequest networkRequest(const HttpRequest& request)
+{
+    if (!request.url.isValid() || request.url.host().isEmpty()
+        || (!isSecure(request.url) && request.url.scheme() != "http"))
+        throw HttpError("The address is not a valid web address.");
+
+    QNetworkRequest result(request.url.adjusted(QUrl::RemoveUserInfo));
+    for (const auto& [name, value] : request.headers.asKeyValueRange()) {
+        if (value.contains('\r') || value.contains('\n'))
+            throw HttpError("A request header holds a line break.");
+        result.setRawHeader(name, value);
+    }
+    result.setTransferTimeout(int(request.timeout.count()));
+    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    result.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    return result;
+}
+
+HttpResponse responseOf(QNetworkReply& reply)
+{
+    // Nothing but the transfer time-out aborts a reply that somebody still waits for.
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        throw HttpError("The request timed out.");
+
+    // Qt counts an error status as an error. With any other status, an error means that the body broke off.
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0 || (status < 400 && reply.error() != QNetworkReply::NoError))
+        throw HttpError(reply.errorString());
+
+    HttpResponse response{.status = status, .url = reply.url(), .headers = {}, .body = reply.readAll()};
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        response.headers.insert(name.toLower(), value);
+    return response;
+}
+
+/// Suspends a coroutine until the reply has finished, and lists it among the waiting ones meanwhile.
+struct Finished {
+    QNetworkReply* reply;
+    QHash<QNetworkReply*, std::coroutine_handle<>>* waiting;
+
+    bool await_ready() const { return false; }
+    void await_resume() const {}
+
+    void await_suspend(std::coroutine_handle<> waiter) const
+    {
+        waiting->insert(reply, waiter);
+        const auto resume = [*this] {
+            if (const auto handle = waiting->take(reply))
+                handle.resume();
+        };
+        // Queued, because the waiter may destroy the manager, which must not happen inside one of its signals.
+        QObject::connect(reply, &QNetworkReply::finished, reply, resume, Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+HttpError::HttpError(const QString& description)
+    : std::runtime_error(description.toStdString())
+{
+}
+
+Http::Http() = default;
+
+Http::~Http()
+{
+    m_closing = true;
+    while (!m_waiting.isEmpty())
+        m_waiting.take(*m_waiting.keyBegin()).resume();
+}
+
+QCoro::Task<HttpResponse> Http::send(HttpRequest request)
+{
+    const QUrl origin = request.url;
+    for (int redirects = 0; redirects <= maxRedirects; ++redirects) {
+        Finished finished{start(request), &m_waiting};
+        co_await finished;
+        finished.reply->deleteLater();
+        if (m_closing)
+            throw Cancelled();
+
+        HttpResponse response = responseOf(*finished.reply);
+        if (!isRedirect(response))
+            co_return response;
+
+        const QUrl target = request.url.resolved(QUrl::fromEncoded(response.headers.value("location")));
+        if (isSecure(request.url) && !isSecure(target))
+            throw HttpError("The server redirected to an unencrypted address.");
+        if (!sharesCredentials(origin, target))
+            request.headers.remove("Authorization");
+        request.url = target;
+    }
+    throw HttpError("The server redirected too often.");
+}
+
+bool Http::sharesCredentials(const QUrl& origin, const QUrl& target)
+{
+    if (isSecure(target))
+        return isSameSite(origin.host(), target.host());
+    constexpr int httpPort = 80;
+    return !isSecure(origin) && origin.host() == target.host() && origin.port(httpPort) == target.port(httpPort);
+}
+
+QNetworkReply* Http::start(const HttpRequest& request)
+{
+    if (m_closing)
+        throw Cancelled();
+    const QNetworkRequest prepared = networkRequest(request);
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    return m_network->sendCustomRequest(prepared, request.method, request.body);
+}
+
+} // namespace penvar

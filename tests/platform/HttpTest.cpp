@@ -1,0 +1,130 @@
+#include "platform/Http.h"
+
+#include "support/ScriptedServer.h"
+#include "support/Wait.h"
+
+#include <QScopeGuard>
+
+namespace penvar {
+namespace {
+
+using namespace std::chrono_literals;
+
+ScriptedServer::Script always(std::optional<QByteArray> bytes)
+{
+    return [bytes](const HttpRequest&) { return bytes; };
+}
+
+QByteArray redirectTo(const QUrl& url)
+{
+    return ScriptedServer::answer(302, {}, "Location: " + url.toEncoded() + "\r\nSet-Cookie: a=b\r\n");
+}
+
+HttpRequest signedReport(const QUrl& url)
+{
+    return {.method = "REPORT", .url = url, .headers = {{"Authorization", "Basic c2VjcmV0"}}, .body = "query"};
+}
+
+TEST(Http, anErrorStatusIsAResponse)
+{
+    ScriptedServer server(always(ScriptedServer::answer(401, "who?", "WWW-Authenticate: Basic realm=\"x\"\r\n")));
+    Http http;
+    const HttpResponse response = finish(http.send(signedReport(server.url())));
+    EXPECT_EQ(response.status, 401);
+    EXPECT_EQ(response.body, "who?");
+    EXPECT_EQ(response.headers.value("www-authenticate"), "Basic realm=\"x\"");
+}
+
+TEST(Http, redirectsKeepMethodAndBodyButCredentialsStayWithTheirServer)
+{
+    ScriptedServer stranger(always(ScriptedServer::answer(200)));
+    ScriptedServer server([&](const HttpRequest& request) {
+        return redirectTo(request.url.path() == "/" ? QUrl("moved") : stranger.url("/end"));
+    });
+    Http http;
+    EXPECT_EQ(finish(http.send(signedReport(server.url()))).url, stranger.url("/end"));
+
+    ASSERT_EQ(server.requests.size(), 2);
+    EXPECT_EQ(server.requests[1].headers.value("authorization"), "Basic c2VjcmV0");
+    EXPECT_FALSE(server.requests[1].headers.contains("cookie"));
+    EXPECT_EQ(stranger.requests[0].method, "REPORT");
+    EXPECT_EQ(stranger.requests[0].body, "query");
+    EXPECT_FALSE(stranger.requests[0].headers.contains("authorization"));
+}
+
+TEST(Http, credentialsAreSharedWithinOneSiteOnly)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"https://dav.example.org", "https://p12-dav.example.org/home", true},
+        {"https://example.org", "https://cloud.example.org:8443", true},
+        {"http://example.org", "https://example.org", true},
+        {"https://example.org", "http://example.org", false},
+        {"http://a.example.org", "http://b.example.org", false},
+        {"https://example.org", "https://example.org.evil.net", false},
+        {"https://example.org", "https://other.org", false},
+        {"https://mine.co.uk", "https://theirs.co.uk", false},
+        {"https://10.0.0.1", "https://11.0.0.1", false},
+    };
+    for (const auto& [origin, target, shared] : cases)
+        EXPECT_EQ(Http::sharesCredentials(QUrl(origin), QUrl(target)), shared) << origin << " to " << target;
+}
+
+TEST(Http, anIncompleteAnswerIsAnError)
+{
+    const std::optional<QByteArray> answers[] = {
+        std::nullopt,
+        "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nthe first half",
+        redirectTo(QUrl("/")),
+        redirectTo(QUrl("file:///etc/hostname")),
+    };
+    Http http;
+    for (const auto& answer : answers) {
+        ScriptedServer server(always(answer));
+        EXPECT_THROW(finish(http.send({.url = server.url(), .timeout = answer ? 30s : 100ms})), HttpError);
+    }
+}
+
+TEST(Http, certificatesAreCheckedAndHttpsIsNeverLeft)
+{
+    ScriptedServer plain(always(ScriptedServer::answer(200)));
+    ScriptedServer secure(always(redirectTo(plain.url())));
+    secure.useTls();
+
+    Http wary;
+    EXPECT_THROW(finish(wary.send(signedReport(secure.url()))), HttpError);
+    EXPECT_TRUE(secure.requests.isEmpty());
+
+    secure.trustCertificate();
+    Http trusting;
+    EXPECT_THROW(finish(trusting.send(signedReport(secure.url()))), HttpError);
+    EXPECT_EQ(secure.requests.size(), 1);
+    EXPECT_TRUE(plain.requests.isEmpty());
+}
+
+QCoro::Task<> sendAndNote(Http& http, HttpRequest request, QStringList& log)
+{
+    const auto note = qScopeGuard([&] { log.append("unwound"); });
+    try {
+        co_await http.send(request);
+    } catch (const std::exception&) {
+    }
+    log.append("went on");
+}
+
+TEST(Http, destructionUnwindsWhoeverWaits)
+{
+    ScriptedServer server(always(std::nullopt));
+    QStringList log;
+    {
+        Http http;
+        sendAndNote(http, signedReport(server.url()), log);
+        ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1; }));
+        sendAndNote(http, signedReport(server.url()), log);
+    }
+    EXPECT_EQ(log, QStringList({"unwound", "unwound"}));
+    settle();
+    EXPECT_EQ(log.size(), 2);
+}
+
+} // namespace
+} // namespace penvar
