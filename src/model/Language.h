@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/RawValue.h"
 #include "platform/Observed.h"
 
 #include <QLocale>
@@ -9,6 +10,8 @@ namespace penvar {
 
 /// The user's choice.
 enum class AppLanguage { system, de, en };
+template <>
+inline constexpr std::array rawValues<AppLanguage>{"system", "de", "en"};
 
 /// The language that the interface speaks.
 enum class Loc { de, en };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace penvar {
+
+/// How the synchronisation of a CalDAV account, or of the cloud account, stands.
+struct DAVSyncStatus {
+    enum class State { failed, idle, syncing, ok };
+
+    State state = State::idle;
+    QString failure; ///< What went wrong, while `state` is `failed`.
+    std::optional<Timestamp> lastSync;
+
+    /// The status line under the account.
+    QString message() const;
+
+    bool operator==(const DAVSyncStatus&) const = default;
+};
+
+} // namespace penvar

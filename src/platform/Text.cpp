@@ -1,0 +1,194 @@
+#include "platform/Text.h"
+
+#include <QStringTokenizer>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace penvar::Text {
+
+namespace {
+
+/// Below the combining marks no two characters join, except a carriage return and its line feed.
+constexpr char16_t firstCombiningMark = 0x300;
+/// How far the search for a grapheme boundary looks at a time. The longest emoji take 15 units.
+constexpr qsizetype graphemeWindow = 32;
+
+bool isPlainBoundary(QStringView text, qsizetype position)
+{
+    if (position == 0 || position == text.size())
+        return true;
+    const char16_t before = text[position - 1].unicode();
+    return before != u'\r' && before < firstCombiningMark && text[position].unicode() < firstCombiningMark;
+}
+
+/// Text reduced for caseless, canonical comparison.
+struct FoldedText {
+    static constexpr qsizetype insideGrapheme = -1;
+
+    QString text;
+    /// For each unit of `text`, and for its end: the position in the original, or `insideGrapheme`.
+    QList<qsizetype> origins;
+};
+
+FoldedText fold(QStringView text)
+{
+    FoldedText folded;
+    folded.text.reserve(text.size());
+    folded.origins.reserve(text.size() + 1);
+    for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
+        end = nextGrapheme(text, start);
+        folded.origins.append(start);
+        if (end == start + 1 && text[start].unicode() < 0x80) {
+            folded.text += text[start].toLower();
+            continue;
+        }
+        // The way through upper case expands "ß" and ligatures, which folding alone does not.
+        const QString grapheme = text.sliced(start, end - start).toString();
+        folded.text += grapheme.toLower().toUpper().toCaseFolded().normalized(QString::NormalizationForm_D);
+        folded.origins.resize(folded.text.size(), FoldedText::insideGrapheme);
+    }
+    folded.origins.append(text.size());
+    return folded;
+}
+
+} // namespace
+
+bool isBlank(QChar character)
+{
+    return character == u'\t' || character.category() == QChar::Separator_Space;
+}
+
+bool isLineBreak(QChar character)
+{
+    return character.isSpace() && !isBlank(character);
+}
+
+bool isLetter(char32_t scalar)
+{
+    return QChar::isLetter(scalar) || QChar::category(scalar) == QChar::Number_Letter;
+}
+
+bool isNumber(char32_t scalar)
+{
+    return QChar::isNumber(scalar);
+}
+
+QString trimBlanks(const QString& text)
+{
+    return withoutBlanks(text).toString();
+}
+
+QStringView withoutBlanks(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+QStringList splitList(QStringView text)
+{
+    QStringList items;
+    for (const QStringView piece : qTokenize(text, u',')) {
+        if (const QStringView item = withoutBlanks(piece); !item.isEmpty())
+            items.append(item.toString());
+    }
+    return items;
+}
+
+char32_t scalarAt(QStringView text, qsizetype position)
+{
+    const QChar unit = text[position];
+    if (unit.isHighSurrogate() && position + 1 < text.size() && text[position + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(unit, text[position + 1]);
+    return unit.unicode();
+}
+
+qsizetype nextGrapheme(QStringView text, qsizetype position)
+{
+    if (isPlainBoundary(text, position + 1))
+        return position + 1;
+    for (qsizetype reach = graphemeWindow;; reach *= 2) {
+        const QStringView window = text.mid(position, reach);
+        const qsizetype length = QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, window).toNextBoundary();
+        // A boundary at the window's edge may be an artefact of the cut, which can also halve a surrogate pair.
+        if (length < reach - 1)
+            return position + length;
+    }
+}
+
+qsizetype previousGrapheme(QStringView text, qsizetype position)
+{
+    if (isPlainBoundary(text, position - 1))
+        return position - 1;
+    for (qsizetype reach = graphemeWindow;; reach *= 2) {
+        const qsizetype start = std::max<qsizetype>(0, position - reach);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.sliced(start, position - start));
+        finder.toEnd();
+        if (const qsizetype offset = finder.toPreviousBoundary(); offset > 1 || start == 0)
+            return start + offset;
+    }
+}
+
+qsizetype graphemeCount(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype position = 0; position < text.size(); position = nextGrapheme(text, position))
+        ++count;
+    return count;
+}
+
+QStringList graphemes(QStringView text)
+{
+    QStringList pieces;
+    for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
+        end = nextGrapheme(text, start);
+        pieces.append(text.sliced(start, end - start).toString());
+    }
+    return pieces;
+}
+
+QString prefix(QStringView text, qsizetype count)
+{
+    qsizetype end = 0;
+    for (; count > 0 && end < text.size(); --count)
+        end = nextGrapheme(text, end);
+    return text.first(end).toString();
+}
+
+bool precedes(QStringView a, QStringView b)
+{
+    // Surrogates stand for the highest code points, although they are not the highest units.
+    const auto rank = [](QChar unit) { return unit.unicode() + (unit.isSurrogate() ? 0x10000 : 0); };
+    return std::ranges::lexicographical_compare(a, b, {}, rank, rank);
+}
+
+QList<TextRange> findAll(QStringView text, QStringView query)
+{
+    if (query.isEmpty())
+        return {};
+    const FoldedText haystack = fold(text);
+    const QString needle = fold(query).text;
+
+    QList<TextRange> matches;
+    for (qsizetype at = haystack.text.indexOf(needle); at >= 0; at = haystack.text.indexOf(needle, at)) {
+        const qsizetype start = haystack.origins[at];
+        const qsizetype end = haystack.origins[at + needle.size()];
+        const bool whole = start != FoldedText::insideGrapheme && end != FoldedText::insideGrapheme;
+        if (whole)
+            matches.append({.location = start, .length = end - start});
+        at += whole ? needle.size() : 1;
+    }
+    return matches;
+}
+
+std::optional<QString> decodeUtf8(QByteArrayView bytes)
+{
+    if (!bytes.isValidUtf8())
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace penvar::Text
