@@ -1,0 +1,132 @@
+#pragma once
+
+#include "model/Calendar.h"
+#include "model/CloudRecord.h"
+#include "model/Note.h"
+#include "model/Planner.h"
+#include "model/Todo.h"
+#include "store/Connection.h"
+
+#include <algorithm>
+
+namespace penvar {
+
+namespace MetaKey {
+inline constexpr auto settings = "settings";
+inline constexpr auto lastDocumentPath = "lastDocumentPath";
+} // namespace MetaKey
+
+/// A note with its place in the list.
+struct NoteRow {
+    Note note;
+    qint64 position = 0;
+
+    /// The order of the note list: by position, then by age.
+    bool precedes(const NoteRow& other) const
+    {
+        return std::tie(position, note.created) < std::tie(other.position, other.note.created);
+    }
+
+    bool operator==(const NoteRow&) const = default;
+};
+
+/// What the sync needs to know of a row to settle a conflict.
+struct RecordMeta {
+    Timestamp updated = 0;
+    bool dirty = false;
+
+    bool operator==(const RecordMeta&) const = default;
+};
+
+/// The store, or a notebook file. Writes tell whether they worked, and loads give nothing when they fail.
+///
+/// Rows of the five content tables follow the rules that the cloud sync relies on: a local write marks the row dirty
+/// and moves `updated` forward by at least a millisecond, whatever the clock says; a deleted row stays as a tombstone
+/// until its deletion has been sent; and saving it again brings it back.
+class Database : public Connection {
+public:
+    enum class Mode {
+        store,      ///< With a write-ahead log.
+        singleFile, ///< Self-contained once it is closed.
+        readOnly,   ///< Opens only a file that is up to date.
+    };
+    enum class Table { notebooks, notes, todos, events, attachments, davAccounts };
+
+    /// Creates or migrates the file. One that is damaged or not ours is left as it is, and `isOpen` is false.
+    explicit Database(const QString& path, Mode mode = Mode::store, Clock clock = systemTime);
+
+    Lookup<QString> meta(const QString& key);
+    [[nodiscard]] bool setMeta(const QString& key, const QString& value);
+    [[nodiscard]] bool removeMeta(const QString& key);
+
+    /// `wanted`, or, when a row or a tombstone has that id, the next free one by counting up the number at its end.
+    std::optional<QString> freeID(Table table, const QString& wanted);
+    /// Counts tombstones too.
+    std::optional<qint64> rowCount(Table table);
+
+    // Content (DatabaseContent.cpp). The position given for a note, task or planner entry counts for a new row only.
+    [[nodiscard]] bool upsertNotebook(const Notebook& notebook);
+    [[nodiscard]] bool upsertNote(const Note& note, qint64 position);
+    [[nodiscard]] bool upsertTodo(const Todo& todo, qint64 position);
+    [[nodiscard]] bool upsertEvent(const PlannerEvent& event, qint64 position);
+    [[nodiscard]] bool upsertAttachment(const Attachment& attachment);
+    /// Writes a list of notes, tasks or planner entries, each with its index as position, all or none.
+    template <typename T>
+    [[nodiscard]] bool upsertAll(const QList<T>& items);
+    [[nodiscard]] bool softDelete(Table table, const QString& id);
+    /// Moves every note of a notebook, tombstones included.
+    [[nodiscard]] bool reassignNotes(const QString& fromNotebookID, const QString& toNotebookID);
+    /// Gives the notes the positions 0, 1, 2 and so on, all or none.
+    [[nodiscard]] bool setNoteOrder(const QStringList& ids);
+
+    std::optional<QList<Notebook>> loadNotebooks();
+    std::optional<QList<Note>> loadNotes();
+    std::optional<QList<NoteRow>> loadNoteRows();
+    Lookup<NoteRow> loadNoteRow(const QString& id);
+    std::optional<QList<Todo>> loadTodos();
+    std::optional<QList<PlannerEvent>> loadEvents();
+    std::optional<QList<Attachment>> loadAttachments(const QString& noteID);
+    /// Tombstones included.
+    std::optional<QStringList> attachmentIDs(const QString& noteID);
+
+    // Sync records (DatabaseSync.cpp). A kind that names no table is ignored.
+    /// Every row with an unsent change, tombstones included: notebooks first, attachments last.
+    std::optional<QList<CloudRecord>> dirtyCloudRecords();
+    Lookup<RecordMeta> localRecordMeta(const QString& kind, const QString& id);
+    /// Overwrites the row, whatever it holds, and leaves it clean. A tombstone removes it for good.
+    [[nodiscard]] bool applyCloudRecord(const CloudRecord& record);
+    [[nodiscard]] bool purgeSyncedTombstones();
+    [[nodiscard]] bool markAllContentDirty();
+
+    // Calendars (DatabaseCalendar.cpp). Flags and times are stored as they are given.
+    std::optional<QList<DAVAccount>> loadDAVAccounts();
+    std::optional<QList<DAVCalendar>> loadDAVCalendars();
+    /// Events that are marked deleted are included.
+    std::optional<QList<CalEvent>> loadDAVEvents();
+    [[nodiscard]] bool upsertDAVAccount(const DAVAccount& account);
+    [[nodiscard]] bool upsertDAVEvent(const CalEvent& event);
+    /// Removes the account with its calendars and their events, all or none.
+    [[nodiscard]] bool deleteDAVAccount(const QString& id);
+
+private:
+    static std::string nameOf(Table table);
+    bool prepareFile(Mode mode);
+
+    Clock m_clock;
+};
+
+template <typename T>
+bool Database::upsertAll(const QList<T>& items)
+{
+    const auto upsert = [this, position = qint64(0)](const T& item) mutable {
+        if constexpr (std::same_as<T, Note>)
+            return upsertNote(item, position++);
+        else if constexpr (std::same_as<T, Todo>)
+            return upsertTodo(item, position++);
+        else
+            return upsertEvent(item, position++);
+    };
+    return transaction([&] { return std::ranges::all_of(items, upsert); });
+}
+
+} // namespace penvar

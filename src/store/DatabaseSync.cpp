@@ -1,0 +1,164 @@
+#include "store/Database.h"
+
+#include <algorithm>
+
+namespace penvar {
+
+namespace {
+
+enum class ColumnType { text, integer, real, noteType };
+
+struct Column {
+    QLatin1String name;
+    ColumnType type;
+
+    Column(const char* name, ColumnType type = ColumnType::text)
+        : name(name)
+        , type(type)
+    {
+    }
+};
+
+/// A content table as the sync sees it: the columns that travel in a record's data, and the statements made of them.
+struct SyncedTable {
+    QString kind;
+    std::string name;
+    std::vector<Column> columns;
+    std::string selectDirty;
+    std::string overwrite;
+
+    SyncedTable(QString kind, std::string name, std::vector<Column> columns)
+        : kind(std::move(kind))
+        , name(std::move(name))
+        , columns(std::move(columns))
+    {
+        std::string list;
+        std::string values;
+        std::string updates;
+        for (const Column& column : this->columns) {
+            const std::string columnName = column.name.data();
+            list += "," + columnName;
+            values += ",?";
+            updates += ", " + columnName + "=excluded." + columnName;
+        }
+        selectDirty = "SELECT id,updated,deleted" + list + " FROM " + this->name + " WHERE dirty=1";
+        overwrite = "INSERT INTO " + this->name + "(id,updated,dirty,deleted" + list + ") VALUES(?,?,0,0" + values
+            + ") ON CONFLICT(id) DO UPDATE SET updated=excluded.updated, dirty=0, deleted=0" + updates;
+    }
+};
+
+const std::vector<SyncedTable>& syncedTables()
+{
+    using enum ColumnType;
+    static const std::vector<SyncedTable> tables = {
+        {"notebook", "notebooks", {"name", "color", {"position", integer}}},
+        {"note", "notes",
+            {"title", "notebook_id", "tags", "body", {"created", real}, {"position", integer}, {"hidden", integer},
+                {"type", noteType}}},
+        {"todo", "todos",
+            {"text", {"done", integer}, "grp", "due", "prio", "tag", {"position", integer}, {"hidden", integer}}},
+        {"event", "events", {{"weekday", integer}, "time", "title", "color", {"position", integer}}},
+        {"attachment", "attachments", {"note_id", "filename", "mime", {"size", integer}, {"created", real}}},
+    };
+    return tables;
+}
+
+const SyncedTable* tableOf(const QString& kind)
+{
+    const auto found = std::ranges::find(syncedTables(), kind, &SyncedTable::kind);
+    return found == syncedTables().end() ? nullptr : &*found;
+}
+
+QString orMarkdown(const QString& type)
+{
+    return type.isEmpty() ? NoteType::markdown : type;
+}
+
+QJsonValue exported(const Row& row, int index, ColumnType type)
+{
+    switch (type) {
+    case ColumnType::text: return row.text(index);
+    case ColumnType::integer: return row.integer(index);
+    case ColumnType::real: return row.real(index);
+    case ColumnType::noteType: return orMarkdown(row.text(index));
+    }
+    Q_UNREACHABLE();
+}
+
+/// A value that is missing or of the wrong kind becomes empty text or zero.
+Connection::Bind imported(const QJsonValue& value, ColumnType type)
+{
+    constexpr double largestInteger = 9.2e18;
+    const double number = value.isBool() ? value.toBool() : value.toDouble();
+    switch (type) {
+    case ColumnType::text: return value.toString();
+    case ColumnType::integer:
+        return value.toInteger(static_cast<qint64>(std::clamp(number, -largestInteger, largestInteger)));
+    case ColumnType::real: return number;
+    case ColumnType::noteType: return orMarkdown(value.toString());
+    }
+    Q_UNREACHABLE();
+}
+
+bool runOnEachTable(Connection& connection, const std::string& before, const std::string& after)
+{
+    return connection.transaction([&] {
+        return std::ranges::all_of(
+            syncedTables(), [&](const SyncedTable& table) { return connection.run(before + table.name + after); });
+    });
+}
+
+} // namespace
+
+std::optional<QList<CloudRecord>> Database::dirtyCloudRecords()
+{
+    QList<CloudRecord> records;
+    for (const SyncedTable& table : syncedTables()) {
+        auto dirty = query(table.selectDirty, {}, [&](const Row& row) {
+            CloudRecord record{
+                .kind = table.kind, .id = row.text(0), .updated = row.real(1), .deleted = row.flag(2), .data = {}};
+            for (int index = 3; const Column& column : table.columns)
+                record.data.insert(column.name, exported(row, index++, column.type));
+            return record;
+        });
+        if (!dirty)
+            return std::nullopt;
+        records.append(std::move(*dirty));
+    }
+    return records;
+}
+
+Lookup<RecordMeta> Database::localRecordMeta(const QString& kind, const QString& id)
+{
+    const SyncedTable* table = tableOf(kind);
+    if (!table)
+        return {};
+    return queryOne("SELECT updated,dirty FROM " + table->name + " WHERE id=?", {id},
+        [](const Row& row) { return RecordMeta{.updated = row.real(0), .dirty = row.flag(1)}; });
+}
+
+bool Database::applyCloudRecord(const CloudRecord& record)
+{
+    const SyncedTable* table = tableOf(record.kind);
+    if (!table)
+        return true;
+    if (record.deleted)
+        return run("DELETE FROM " + table->name + " WHERE id=?", {record.id});
+
+    Binds binds{record.id, record.updated};
+    for (const Column& column : table->columns)
+        binds.push_back(imported(record.data.value(column.name), column.type));
+    return run(table->overwrite, binds);
+}
+
+bool Database::purgeSyncedTombstones()
+{
+    return runOnEachTable(*this, "DELETE FROM ", " WHERE deleted=1 AND dirty=0");
+}
+
+bool Database::markAllContentDirty()
+{
+    return runOnEachTable(*this, "UPDATE ", " SET dirty=1 WHERE deleted=0");
+}
+
+} // namespace penvar

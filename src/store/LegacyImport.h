@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QStringList>
+
+#include <optional>
+
+/// Reads the plain files in which earlier versions kept their data. It never changes them.
+namespace penvar::LegacyImport {
+
+struct ImportedNote {
+    QString id;
+    QString title;
+    QString notebookName;
+    QStringList tags;
+    Timestamp created = 0;
+    Timestamp updated = 0;
+    QString body;
+
+    bool operator==(const ImportedNote&) const = default;
+};
+
+struct Payload {
+    QList<ImportedNote> notes; ///< Oldest first.
+    std::optional<QByteArray> todosJSON;
+    std::optional<QString> settingsJSON;
+};
+
+/// Nothing when `baseDir` holds neither notes nor tasks. A note without a readable date is dated `now`.
+std::optional<Payload> load(const QString& baseDir, Timestamp now);
+
+} // namespace penvar::LegacyImport
