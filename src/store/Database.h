@@ -14,6 +14,13 @@ namespace penvar {
 namespace MetaKey {
 inline constexpr auto settings = "settings";
 inline constexpr auto lastDocumentPath = "lastDocumentPath";
+inline constexpr auto firstRunRows = "first_run_rows";
+inline constexpr auto cloudBaseURL = "cloud_base_url";
+inline constexpr auto cloudEmail = "cloud_email";
+inline constexpr auto cloudCursor = "cloud_cursor";
+inline constexpr auto cloudVault = "cloud_vault";
+inline constexpr auto cloudVaultDirty = "cloud_vault_dirty";
+inline constexpr auto cloudVaultUpdated = "cloud_vault_updated";
 } // namespace MetaKey
 
 /// A note with its place in the list.
@@ -29,6 +36,9 @@ struct NoteRow {
 
     bool operator==(const NoteRow&) const = default;
 };
+
+/// The least that a change moves a row's time forward.
+inline constexpr Timestamp updateStep = 0.001;
 
 /// What the sync needs to know of a row to settle a conflict.
 struct RecordMeta {
@@ -90,9 +100,12 @@ public:
     std::optional<QStringList> attachmentIDs(const QString& noteID);
 
     // Sync records (DatabaseSync.cpp). A kind that names no table is ignored.
+    static bool isContentKind(const QString& kind);
     /// Every row with an unsent change, tombstones included: notebooks first, attachments last.
     std::optional<QList<CloudRecord>> dirtyCloudRecords();
     Lookup<RecordMeta> localRecordMeta(const QString& kind, const QString& id);
+    /// Leaves the row's content as it is.
+    [[nodiscard]] bool setRecordMeta(const QString& kind, const QString& id, RecordMeta meta);
     /// Overwrites the row, whatever it holds, and leaves it clean. A tombstone removes it for good.
     [[nodiscard]] bool applyCloudRecord(const CloudRecord& record);
     [[nodiscard]] bool purgeSyncedTombstones();

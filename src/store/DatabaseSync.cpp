@@ -110,6 +110,11 @@ bool runOnEachTable(Connection& connection, const std::string& before, const std
 
 } // namespace
 
+bool Database::isContentKind(const QString& kind)
+{
+    return tableOf(kind) != nullptr;
+}
+
 std::optional<QList<CloudRecord>> Database::dirtyCloudRecords()
 {
     QList<CloudRecord> records;
@@ -135,6 +140,13 @@ Lookup<RecordMeta> Database::localRecordMeta(const QString& kind, const QString&
         return {};
     return queryOne("SELECT updated,dirty FROM " + table->name + " WHERE id=?", {id},
         [](const Row& row) { return RecordMeta{.updated = row.real(0), .dirty = row.flag(1)}; });
+}
+
+bool Database::setRecordMeta(const QString& kind, const QString& id, RecordMeta meta)
+{
+    const SyncedTable* table = tableOf(kind);
+    return !table
+        || run("UPDATE " + table->name + " SET updated=?, dirty=? WHERE id=?", {meta.updated, qint64(meta.dirty), id});
 }
 
 bool Database::applyCloudRecord(const CloudRecord& record)

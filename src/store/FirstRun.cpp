@@ -1,5 +1,6 @@
 #include "store/FirstRun.h"
 
+#include "store/FirstRunRows.h"
 #include "store/LegacyImport.h"
 #include "store/SeedData.h"
 
@@ -38,7 +39,7 @@ std::optional<QString> fileUnder(Database& db, const QString& name)
     return db.upsertNotebook(notebook) ? std::optional(notebook.id) : std::nullopt;
 }
 
-bool adopt(Database& db, const LegacyImport::Payload& older)
+bool adopt(Database& db, const LegacyImport::Payload& older, const QList<Todo>& todos)
 {
     QList<Note> notes;
     for (const LegacyImport::ImportedNote& note : older.notes) {
@@ -47,18 +48,20 @@ bool adopt(Database& db, const LegacyImport::Payload& older)
             return false;
         notes.append({note.id, note.title, *notebookID, note.tags, note.created, note.updated, note.body});
     }
-    return db.upsertAll(notes) && db.upsertAll(decodeTodos(older.todosJSON.value_or("")).value_or(SeedData::todos()))
+    return db.upsertAll(notes) && db.upsertAll(todos)
         && (!older.settingsJSON || db.setMeta(MetaKey::settings, *older.settingsJSON));
 }
 
 bool seed(Database& db, const QString& baseDir, Timestamp now)
 {
-    if (!std::ranges::all_of(SeedData::notebooks(), std::bind_front(&Database::upsertNotebook, &db))
-        || !db.upsertAll(SeedData::events()))
-        return false;
-    if (const auto older = LegacyImport::load(baseDir, now); older && !older->notes.isEmpty())
-        return adopt(db, *older);
-    return db.upsertAll(SeedData::notes(now)) && db.upsertAll(SeedData::todos());
+    const auto older = LegacyImport::load(baseDir, now);
+    const bool adopting = older && !older->notes.isEmpty();
+    const auto olderTodos = adopting ? decodeTodos(older->todosJSON.value_or("")) : std::nullopt;
+
+    const bool seeded = std::ranges::all_of(SeedData::notebooks(), std::bind_front(&Database::upsertNotebook, &db))
+        && db.upsertAll(SeedData::events()) && (adopting || db.upsertAll(SeedData::notes(now)))
+        && (olderTodos || db.upsertAll(SeedData::todos())) && FirstRunRows::remember(db);
+    return seeded && (!adopting || adopt(db, *older, olderTodos.value_or(QList<Todo>())));
 }
 
 } // namespace

@@ -1,0 +1,165 @@
+#include "cloud/CloudClient.h"
+
+#include "platform/Text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace penvar {
+namespace {
+
+constexpr auto userAgent = "Penvar/1.0 (macOS)";
+
+QByteArray encoded(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject decoded(const QByteArray& body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        throw CloudError(CloudError::Kind::decode);
+    return document.object();
+}
+
+QJsonObject toWire(const CloudRecord& record)
+{
+    return {{"kind", record.kind}, {"id", record.id}, {"updated", record.updated}, {"deleted", record.deleted},
+        {"data", record.deleted ? QJsonObject() : record.data}};
+}
+
+CloudRecord fromWire(const QJsonValue& wire)
+{
+    return {.kind = wire[u"kind"].toString(),
+        .id = wire[u"id"].toString(),
+        .updated = wire[u"updated"].toDouble(),
+        .deleted = wire[u"deleted"].toBool(),
+        .data = wire[u"data"].toObject()};
+}
+
+QByteArray syncBody(qint64 since, const QList<CloudRecord>& records)
+{
+    QJsonArray wire;
+    for (const CloudRecord& record : records)
+        wire += toWire(record);
+    return encoded({{"since", since}, {"records", wire}});
+}
+
+CloudSyncResult syncResult(const QJsonObject& answer, qint64 since)
+{
+    CloudSyncResult result{.cursor = answer["cursor"].toInteger(since)};
+    for (const QJsonValue record : answer["records"].toArray())
+        result.records += fromWire(record);
+    for (const QJsonValue entry : answer["results"].toArray())
+        result.results.append({.status = entry[u"status"].toString(), .record = fromWire(entry[u"record"])});
+    return result;
+}
+
+CloudQuota quota(const QByteArray& body)
+{
+    const QJsonObject answer = decoded(body);
+    return {.used = answer["used"].toInteger(), .limit = answer["limit"].toInteger()};
+}
+
+QString blobPath(const QString& id)
+{
+    return "/api/blob/" + QUrl::toPercentEncoding(id);
+}
+
+} // namespace
+
+CloudClient::CloudClient(const QString& baseURL)
+    : m_baseURL(Text::trimBlanks(baseURL))
+{
+    while (m_baseURL.endsWith('/'))
+        m_baseURL.chop(1);
+}
+
+QString CloudClient::normalizedBaseURL(const QString& typed)
+{
+    const QString address = Text::trimBlanks(typed);
+    return address.startsWith("http://") || address.startsWith("https://") ? address : "https://" + address;
+}
+
+QString CloudClient::normalizedEmail(const QString& typed)
+{
+    return Text::trimBlanks(typed).toLower();
+}
+
+QCoro::Task<CloudSession> CloudClient::registerAccount(QString email, QString password, QString device)
+{
+    return signIn("/api/auth/register", email, password, device);
+}
+
+QCoro::Task<CloudSession> CloudClient::login(QString email, QString password, QString device)
+{
+    return signIn("/api/auth/login", email, password, device);
+}
+
+QCoro::Task<> CloudClient::logout(QString token)
+{
+    co_await send("POST", "/api/auth/logout", token);
+}
+
+QCoro::Task<CloudQuota> CloudClient::account(QString token)
+{
+    co_return quota(co_await send("GET", "/api/account", token));
+}
+
+QCoro::Task<> CloudClient::deleteAccount(QString token)
+{
+    co_await send("POST", "/api/account/delete", token);
+}
+
+QCoro::Task<CloudSyncResult> CloudClient::sync(QString token, qint64 since, QList<CloudRecord> records)
+{
+    co_return syncResult(decoded(co_await send("POST", "/api/sync", token, syncBody(since, records))), since);
+}
+
+QCoro::Task<CloudQuota> CloudClient::putBlob(QString token, QString id, QByteArray bytes)
+{
+    co_return quota(co_await send("PUT", blobPath(id), token, bytes, "application/octet-stream"));
+}
+
+QCoro::Task<QByteArray> CloudClient::getBlob(QString token, QString id)
+{
+    return send("GET", blobPath(id), token);
+}
+
+QCoro::Task<CloudQuota> CloudClient::deleteBlob(QString token, QString id)
+{
+    co_return quota(co_await send("DELETE", blobPath(id), token));
+}
+
+QCoro::Task<CloudSession> CloudClient::signIn(QString path, QString email, QString password, QString device)
+{
+    const QByteArray body = encoded({{"email", email}, {"password", password}, {"device", device}});
+    const QJsonObject answer = decoded(co_await send("POST", path, QString(), body));
+    const CloudSession session{.token = answer["token"].toString(), .userID = answer["userId"].toInteger()};
+    if (session.token.isEmpty())
+        throw CloudError(CloudError::Kind::decode);
+    co_return session;
+}
+
+QCoro::Task<QByteArray> CloudClient::send(
+    QByteArray method, QString path, QString token, QByteArray body, QByteArray contentType)
+{
+    HttpRequest request{.method = method, .url = QUrl(m_baseURL + path), .body = body};
+    request.headers["User-Agent"] = userAgent;
+    request.headers["Content-Type"] = contentType;
+    if (!token.isEmpty())
+        request.headers["Authorization"] = "Bearer " + token.toUtf8();
+
+    try {
+        const HttpResponse response = co_await m_http.send(request);
+        if (response.ok())
+            co_return response.body;
+        const QString message = QJsonDocument::fromJson(response.body)[u"error"].toString();
+        throw CloudError(CloudError::Kind::http, response.status, message);
+    } catch (const HttpError&) {
+        throw CloudError(CloudError::Kind::transport);
+    }
+}
+
+} // namespace penvar

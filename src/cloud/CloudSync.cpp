@@ -1,0 +1,114 @@
+#include "cloud/CloudSync.h"
+
+#include "store/FirstRunRows.h"
+
+namespace penvar {
+
+CloudSync::CloudSync(Database& db, LocalVault& vault, CloudClient& client, QString token, Hooks hooks)
+    : m_db(db)
+    , m_vault(vault)
+    , m_client(client)
+    , m_token(std::move(token))
+    , m_hooks(std::move(hooks))
+{
+}
+
+QCoro::Task<CloudSync::Outcome> CloudSync::run()
+{
+    // A locked device still listens, because another one may change the passphrase.
+    if (m_cursorWhileLocked && m_vault.state() == E2EEState::locked) {
+        Progress listening{.cursor = *m_cursorWhileLocked};
+        co_await exchange(listening);
+        if (m_vault.state() == E2EEState::locked)
+            co_return conclude(listening);
+    }
+
+    // Sending without looking first is safe only with the account's own vault at hand. Otherwise the account may have
+    // gained a vault that this device would bypass or overwrite.
+    Progress progress{.cursor = storedCursor()};
+    const bool pullsFirst = progress.cursor == 0 || m_vault.state() != E2EEState::unlocked || m_vault.unsentRecord();
+    if (pullsFirst) {
+        co_await exchange(progress);
+        if (progress.problems.vaultFailed || m_vault.state() == E2EEState::locked)
+            co_return conclude(progress);
+    }
+
+    const auto records = outgoing(progress);
+    if (!records)
+        co_return Outcome::storeFailed;
+    if (!pullsFirst || !records->isEmpty())
+        co_await exchange(progress, *records);
+    co_return conclude(progress);
+}
+
+QCoro::Task<> CloudSync::exchange(Progress& progress, QList<CloudRecord> records)
+{
+    const CloudSyncResult answer = co_await m_client.sync(m_token, progress.cursor, records);
+    m_hooks.flush();
+    MergeReport report = mergeAnswer(m_db, m_vault, answer, records);
+
+    // A vault that was kept from another account becomes this one's, if it has none.
+    if (progress.cursor == 0 && !report.sawVault && m_vault.vault() && !m_vault.setUnsent(true))
+        report.vaultFailed = report.unwritten = true;
+
+    progress.cursor = answer.cursor;
+    progress.problems.vaultFailed |= report.vaultFailed;
+    progress.problems.unreadable |= report.unreadable;
+    progress.problems.unwritten |= report.unwritten;
+    m_hooks.merged(report);
+    if (answer.results.size() < records.size())
+        throw CloudError(CloudError::Kind::decode);
+}
+
+std::optional<QList<CloudRecord>> CloudSync::outgoing(const Progress& progress)
+{
+    m_hooks.flush();
+    auto records = m_db.dirtyCloudRecords();
+    const auto masterKey = m_vault.masterKey();
+    if (!records || (!masterKey && m_vault.state() != E2EEState::notSetUp))
+        return std::nullopt;
+
+    // What was left behind may be the user's own version of a first-run row.
+    if (!progress.problems.isComplete()) {
+        const auto firstRun = FirstRunRows::load(m_db);
+        if (!firstRun)
+            return std::nullopt;
+        records->removeIf(
+            [&](const CloudRecord& record) { return firstRun->isUntouched(record.kind, record.id, record.updated); });
+    }
+
+    for (CloudRecord& record : *records) {
+        if (record.deleted)
+            record.data = {};
+        else if (masterKey)
+            record.data = CloudCrypto::encrypt(record.data, *masterKey, record.kind, record.id);
+    }
+    if (const auto vault = m_vault.unsentRecord())
+        records->prepend(*vault);
+    return records;
+}
+
+CloudSync::Outcome CloudSync::conclude(const Progress& progress)
+{
+    m_cursorWhileLocked.reset();
+    if (progress.problems.unwritten)
+        return Outcome::storeFailed;
+    if (progress.problems.vaultFailed)
+        return Outcome::unreadable;
+    if (m_vault.state() == E2EEState::locked) {
+        m_cursorWhileLocked = progress.cursor;
+        return Outcome::locked;
+    }
+    if (progress.problems.unreadable)
+        return Outcome::unreadable;
+    if (progress.cursor != storedCursor() && !m_db.setMeta(MetaKey::cloudCursor, QString::number(progress.cursor)))
+        return Outcome::storeFailed;
+    return Outcome::synced;
+}
+
+qint64 CloudSync::storedCursor() const
+{
+    return m_db.meta(MetaKey::cloudCursor).value_or("").toLongLong();
+}
+
+} // namespace penvar

@@ -1,0 +1,152 @@
+#include "cloud/RecordMerge.h"
+
+#include "store/FirstRunRows.h"
+
+#include <QHash>
+
+namespace penvar {
+namespace {
+
+using RecordIndex = QHash<std::pair<QString, QString>, const CloudRecord*>;
+
+/// Keeps the newest version of each record.
+void addTo(RecordIndex& index, const CloudRecord& record)
+{
+    const CloudRecord*& known = index[{record.kind, record.id}];
+    if (!known || known->updated < record.updated)
+        known = &record;
+}
+
+class Merge {
+public:
+    Merge(Database& db, LocalVault& vault, const QList<CloudRecord>& sent, MergeReport& report)
+        : m_db(db)
+        , m_vault(vault)
+        , m_report(report)
+    {
+        for (const CloudRecord& record : sent)
+            addTo(m_sent, record);
+    }
+
+    void takeVault(const CloudRecord& record)
+    {
+        const auto vault = CloudCrypto::Vault::fromDict(record.data);
+        m_report.sawVault = true;
+        m_report.unreadable = !vault;
+        m_report.unwritten = vault && !m_vault.adopt(*vault, record.updated);
+        m_report.vaultFailed = !m_report.isComplete();
+    }
+
+    bool takeContent(const QList<const CloudRecord*>& records)
+    {
+        m_firstRun = FirstRunRows::load(m_db);
+        if (!m_firstRun)
+            return false;
+        m_encrypted = m_vault.state() != E2EEState::notSetUp;
+        m_masterKey = m_vault.masterKey();
+        for (const CloudRecord* record : records)
+            m_report.unwritten |= !take(*record);
+        return m_db.purgeSyncedTombstones() && m_firstRun->forgetSettled(m_db);
+    }
+
+private:
+    /// False when the store failed.
+    bool take(const CloudRecord& record)
+    {
+        const Lookup<RecordMeta> local = m_db.localRecordMeta(record.kind, record.id);
+        if (local.failed)
+            return false;
+        const bool edited = local && local->dirty && !m_firstRun->isUntouched(record.kind, record.id, local->updated);
+        if (edited && local->updated > record.updated)
+            return true;
+
+        // Plain text on an encrypted account stays dirty, so that the next sync replaces it with an envelope.
+        const RecordMeta settled{.updated = record.updated,
+            .dirty = m_encrypted && !record.deleted && !CloudCrypto::isEnvelope(record.data)};
+        if (isEcho(record))
+            return m_db.setRecordMeta(record.kind, record.id, settled);
+
+        const auto opened = open(record);
+        if (!opened) {
+            m_report.unreadable = true;
+            return true;
+        }
+        // Another device's first-run row is newer only because that device is.
+        if (edited && m_firstRun->isOriginal(*opened))
+            return m_db.setRecordMeta(record.kind, record.id, {.updated = record.updated + updateStep, .dirty = true});
+        if (record.deleted && !local)
+            return true;
+        return overwrite(*opened) && (!settled.dirty || m_db.setRecordMeta(record.kind, record.id, settled));
+    }
+
+    bool isEcho(const CloudRecord& record) const
+    {
+        const CloudRecord* sent = m_sent.value({record.kind, record.id});
+        return sent && *sent == record;
+    }
+
+    std::optional<CloudRecord> open(CloudRecord record) const
+    {
+        if (record.deleted)
+            return record;
+        if (CloudCrypto::isEnvelope(record.data)) {
+            const auto data =
+                m_masterKey ? CloudCrypto::decrypt(record.data, *m_masterKey, record.kind, record.id) : std::nullopt;
+            record.data = data.value_or(QJsonObject());
+        }
+        if (record.data.isEmpty())
+            return std::nullopt;
+        return record;
+    }
+
+    bool overwrite(const CloudRecord& record)
+    {
+        if (!m_db.applyCloudRecord(record))
+            return false;
+        m_report.contentChanged = true;
+        if (record.deleted && record.kind == u"attachment")
+            m_report.removedAttachments += record.id;
+        return true;
+    }
+
+    Database& m_db;
+    LocalVault& m_vault;
+    MergeReport& m_report;
+    RecordIndex m_sent;
+    std::optional<FirstRunRows> m_firstRun;
+    bool m_encrypted = false;
+    std::optional<QByteArray> m_masterKey;
+};
+
+} // namespace
+
+MergeReport mergeAnswer(Database& db, LocalVault& vault, const CloudSyncResult& answer, const QList<CloudRecord>& sent)
+{
+    QList<const CloudRecord*> all;
+    for (const CloudRecord& record : answer.records)
+        all += &record;
+    for (const CloudSyncResult::Result& result : answer.results)
+        all += &result.record;
+
+    // What was sent comes back in both lists.
+    RecordIndex newest;
+    for (const CloudRecord* record : all)
+        addTo(newest, *record);
+    all.removeIf([&](const CloudRecord* record) {
+        return !Database::isContentKind(record->kind) || record->id.isEmpty()
+            || newest.value({record->kind, record->id}) != record;
+    });
+
+    MergeReport report;
+    Merge merge(db, vault, sent, report);
+    if (const CloudRecord* record = newest.value({LocalVault::recordKind, LocalVault::recordID});
+        record && !record->deleted)
+        merge.takeVault(*record);
+    if (!all.isEmpty() && !db.transaction([&] { return merge.takeContent(all); })) {
+        report.unwritten = true;
+        report.removedAttachments.clear();
+    }
+    return report;
+}
+
+} // namespace penvar
