@@ -20,11 +20,26 @@ QString UserDefaults::standardPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Penvar/defaults.json";
 }
 
-void UserDefaults::set(const QString& key, const QJsonValue& value)
+void UserDefaults::set(const QJsonObject& values)
 {
-    if (m_values.value(key) == value)
+    QJsonObject merged = m_values;
+    for (auto entry = values.begin(); entry != values.end(); ++entry)
+        merged.insert(entry.key(), entry.value());
+    replace(merged);
+}
+
+void UserDefaults::remove(const QString& key)
+{
+    QJsonObject remaining = m_values;
+    remaining.remove(key);
+    replace(remaining);
+}
+
+void UserDefaults::replace(const QJsonObject& values)
+{
+    if (values == m_values)
         return;
-    m_values.insert(key, value);
+    m_values = values;
     if (m_path.isEmpty())
         return;
     if (!Files::makePrivateFolder(QFileInfo(m_path).path()) || !Files::write(m_path, QJsonDocument(m_values).toJson()))

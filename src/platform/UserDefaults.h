@@ -18,10 +18,13 @@ public:
 
     /// Undefined when nothing is stored under `key`.
     QJsonValue value(const QString& key) const { return m_values.value(key); }
-    void set(const QString& key, const QJsonValue& value);
-    void remove(const QString& key) { set(key, QJsonValue::Undefined); }
+    /// Stores each of the values under its key, and leaves the other keys alone.
+    void set(const QJsonObject& values);
+    void remove(const QString& key);
 
 private:
+    void replace(const QJsonObject& values);
+
     QString m_path;
     QJsonObject m_values;
 };

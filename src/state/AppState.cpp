@@ -1,0 +1,153 @@
+#include "state/AppState.h"
+
+#include "platform/Files.h"
+#include "store/FirstRun.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace penvar {
+
+namespace {
+
+QString created(const QString& folder)
+{
+    // A failure shows when the store is opened.
+    Files::makePrivateFolder(folder);
+    return folder;
+}
+
+} // namespace
+
+AppState::AppState(QString baseDir, SecretStore& secrets, UserDefaults& defaults, Clock clock)
+    : baseDir(created(baseDir))
+    , clock(clock)
+    , secrets(secrets)
+    , defaults(defaults)
+    , db(storePath(baseDir), Database::Mode::store, clock)
+{
+    loadDefaults();
+}
+
+QString AppState::standardBaseDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Penvar";
+}
+
+QString AppState::storePath(const QString& baseDir)
+{
+    return baseDir.isEmpty() ? QString() : QDir(baseDir).filePath("Zuduro.penvar");
+}
+
+void AppState::loadOrSeed()
+{
+    if (std::exchange(m_loadBegun, true))
+        return;
+
+    const bool seeded = FirstRun::seedIfNew(db, baseDir, clock());
+    const bool contentLoaded = loadContent();
+    reloadDAV();
+    if (!loadSettings() || !contentLoaded || !seeded) {
+        raiseAlert({.title = loc("Die Daten konnten nicht geöffnet werden", "Your data could not be opened"),
+            .message = loc("Diese Datei lässt sich nicht lesen oder anlegen. Sie wurde nicht verändert:",
+                           "This file cannot be read or created. It has been left as it is:")
+                + "\n" + db.path()});
+        return;
+    }
+
+    if (notebooks().isEmpty())
+        addNotebook(fallbackNotebookName);
+    repairSelection();
+    m_settingsLoaded = true;
+    persistSettings();
+}
+
+void AppState::reloadContentFromDB()
+{
+    if (!loadContent())
+        return;
+    if (notebooks().isEmpty())
+        addNotebook(fallbackNotebookName);
+    repairSelection();
+    reloadAttachments();
+}
+
+void AppState::reloadDAV()
+{
+    refill(davAccounts, db.loadDAVAccounts());
+    refill(davCalendars, db.loadDAVCalendars());
+    refill(calEvents, db.loadDAVEvents());
+    if (std::ranges::none_of(davCalendars(), [&](const auto& calendar) { return calendar.id == selectedCalendarID(); }))
+        selectedCalendarID = std::nullopt;
+}
+
+void AppState::reloadAttachments()
+{
+    noteAttachments = selectedNoteID().isEmpty() ? QList<Attachment>()
+                                                 : db.loadAttachments(selectedNoteID()).value_or(QList<Attachment>());
+}
+
+bool AppState::prepareToQuit()
+{
+    const bool saved = flushNotePersist();
+    persistSettings();
+    return saved;
+}
+
+bool AppState::loadContent()
+{
+    // Each is loaded whatever became of the others, so that a damaged store shows all that can still be read.
+    const std::array loaded{refill(notebooks, db.loadNotebooks()), reloadNotes(), refill(todos, db.loadTodos()),
+        refill(events, db.loadEvents())};
+    return std::ranges::all_of(loaded, std::identity());
+}
+
+bool AppState::reloadNotes()
+{
+    flushNotePersist();
+    auto rows = db.loadNoteRows();
+    if (!rows)
+        return false;
+
+    for (const QString& id : std::as_const(m_unsavedNoteIDs)) {
+        const NoteRow unsaved = *notes.row(id);
+        rows->removeIf([&](const NoteRow& row) { return row.note.id == id; });
+        rows->insert(std::ranges::upper_bound(*rows, unsaved, &NoteRow::precedes), unsaved);
+    }
+    notes.assign(std::move(*rows));
+    refreshPreview();
+    recomputeSidebarTags();
+    return true;
+}
+
+void AppState::repairSelection()
+{
+    if (selectedNotebookID() && !notebook(*selectedNotebookID()))
+        selectedNotebookID = std::nullopt;
+    if (!notes.contains(selectedNoteID()))
+        selectedNoteID = notes.firstID();
+}
+
+std::optional<QString> AppState::newID(Database::Table table, const QString& prefix)
+{
+    return db.freeID(table, prefix + QString::number(static_cast<qint64>(clock() * 1000)));
+}
+
+bool AppState::finishWrite(bool written)
+{
+    if (written)
+        scheduleCloudSync();
+    else
+        reportFailedWrite();
+    return written;
+}
+
+void AppState::reportFailedWrite()
+{
+    raiseAlert({.title = loc("Die Änderung wurde nicht gespeichert", "The change was not saved"),
+        .message = loc("Diese Datei lässt sich nicht schreiben. Vielleicht ist sie gesperrt oder die Festplatte voll:",
+                       "This file cannot be written. It may be locked, or the disk may be full:")
+            + "\n" + db.path()});
+}
+
+} // namespace penvar

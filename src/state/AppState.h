@@ -1,0 +1,312 @@
+#pragma once
+
+#include "markdown/MarkdownFormat.h"
+#include "model/Language.h"
+#include "model/Look.h"
+#include "model/Navigation.h"
+#include "model/SyncStatus.h"
+#include "platform/Delay.h"
+#include "platform/SecretStore.h"
+#include "platform/UserDefaults.h"
+#include "state/EditorBridge.h"
+#include "state/NoteCache.h"
+#include "store/SeedData.h"
+
+#include <QImage>
+#include <QSet>
+
+namespace penvar {
+
+/// Something that the user has to be told.
+struct Alert {
+    QString title;
+    QString message;
+
+    bool operator==(const Alert&) const = default;
+};
+
+struct TodoSection {
+    TodoGroup group;
+    QList<Todo> items;
+
+    bool operator==(const TodoSection&) const = default;
+};
+
+/// The one object that views see: the state of the interface, a cache of the store, and the operations that change
+/// both. The operations lie in one file per topic.
+///
+/// An operation that returns `bool` tells whether it was written. When it was not, the cache is as it was and an alert
+/// has been raised, except where the result is [[nodiscard]]: there the caller has a sheet to say so in.
+class AppState : public QObject {
+public:
+    /// Opens the store in `baseDir`, but reads nothing from it before `loadOrSeed`.
+    AppState(QString baseDir, SecretStore& secrets, UserDefaults& defaults, Clock clock = systemTime);
+
+    /// The user's own base folder.
+    static QString standardBaseDir();
+    static QString storePath(const QString& baseDir);
+
+    const QString baseDir;
+    const Clock clock;
+    SecretStore& secrets;
+    UserDefaults& defaults;
+    Database db;
+
+    // Screens and selection.
+    Observed<AppView> view{AppView::notes};
+    Observed<QString> selectedNoteID{{}, [this] { selectionAssigned(); }}; ///< Empty for none.
+    Observed<std::optional<QString>> selectedNotebookID;                   ///< Nothing for all notebooks.
+    Observed<std::optional<QString>> selectedCalendarID;                   ///< Nothing for all enabled calendars.
+    Observed<QString> previewBody; ///< The selected note's body, a moment behind the typing.
+    Observed<QList<Alert>> alerts; ///< The window shows the first.
+
+    // One-shot requests: the screen opens its editor for a new item and clears the flag.
+    Observed<bool> requestNewEvent;
+    Observed<bool> requestNewTodo;
+    Observed<bool> requestNewPlanner;
+
+    // The settings record.
+    Observed<Appearance> appearance = setting(Appearance::dark);
+    Observed<Accent> accent = setting(Accent::magenta);
+    Observed<bool> glow = setting(true);
+    Observed<Density> density = setting(Density::comfortable);
+    Observed<Skin> skin = setting(Skin::neon);
+    Observed<AppLanguage> language{AppLanguage::de, [this] { languageAssigned(); }};
+    Observed<EditorMode> editorMode = setting(EditorMode::split);
+    Observed<SplitCompanion> splitCompanion = setting(SplitCompanion::preview);
+    Observed<bool> cheatSheetVisible = setting(true);
+    Observed<bool> showEditorStatus = setting(true);
+    Observed<bool> navCollapsed = setting(false);
+    Observed<bool> noteListCollapsed = setting(false);
+    Observed<QString> profileFirstName = setting(QString());
+    Observed<QString> profileLastName = setting(QString());
+    Observed<BossStyle> bossStyle = setting(BossStyle::spreadsheet);
+
+    // These are dragged, so whoever ends the drag calls `persistSettings`.
+    static constexpr double defaultSidebarWidth = 250;
+    static constexpr double defaultNoteListWidth = 300;
+    Observed<double> editorSplitFraction{0.5};
+    Observed<double> cheatSplitFraction{0.3};
+    Observed<double> sidebarWidth{defaultSidebarWidth};
+    Observed<double> noteListWidth{defaultNoteListWidth};
+
+    // Settings of this device.
+    static constexpr double defaultEditorFontSize = 14;
+    static constexpr double defaultPreviewFontSize = 16;
+    Observed<double> editorFontSize{defaultEditorFontSize, [this] { persistDefaults(); }};
+    Observed<double> previewFontSize{defaultPreviewFontSize, [this] { persistDefaults(); }};
+    Observed<Appearance> previewAppearance{Appearance::dark, [this] { persistDefaults(); }};
+    Observed<bool> confirmDeleteNote{true, [this] { persistDefaults(); }};
+    Observed<bool> confirmDeleteNotebook{true, [this] { persistDefaults(); }};
+
+    // The window.
+    Observed<bool> autoHideNav;
+    Observed<bool> autoHideNoteList;
+    Observed<bool> bossMode;
+    Observed<bool> settingsSecretRevealed;
+
+    // The search field and its palette. A request is a counter: each step asks once.
+    Observed<QString> query;
+    Observed<bool> cmdOpen;
+    Observed<bool> searchArmed;
+    Observed<int> searchSelection;
+    Observed<int> searchFocusRequest;
+    Observed<int> searchBlurRequest;
+
+    // The cache of the store.
+    NoteCache notes;
+    Observed<QList<Notebook>> notebooks;
+    Observed<QList<Todo>> todos;
+    Observed<QList<PlannerEvent>> events;
+    Observed<QList<Attachment>> noteAttachments; ///< Of the selected note.
+    Observed<QStringList> sidebarTags{SeedData::tags()};
+    Observed<std::optional<QString>> lastSavedPath;
+
+    // Calendars.
+    Observed<QList<DAVAccount>> davAccounts;
+    Observed<QList<DAVCalendar>> davCalendars;
+    Observed<QList<CalEvent>> calEvents;                ///< With those whose deletion has yet to reach the server.
+    Observed<QHash<QString, DAVSyncStatus>> syncStatus; ///< By account id.
+    Observed<bool> isSyncing;
+
+    // The cloud account.
+    Observed<QString> cloudBaseURL;
+    Observed<std::optional<QString>> cloudEmail; ///< Nothing while signed out.
+    Observed<DAVSyncStatus> cloudStatus;
+    Observed<bool> cloudAutoSyncEnabled{true};
+    Observed<qint64> cloudUsed;
+    Observed<qint64> cloudLimit;
+    Observed<bool> pendingE2EEPrompt;
+    Observed<int> e2eeRevision;   ///< Counts the changes of the vault and of the master key.
+    Observed<QImage> avatarImage; ///< Null for none.
+
+    // The source editor.
+    EditorBridge* editorTextView = nullptr;
+    Observed<qsizetype> editorSelectionLength;
+    Observed<std::optional<MarkdownFormat>> lastMarkdownFormat;
+    qsizetype editorCaretLocation = 0;
+    QString editorCaretNoteID;
+
+    // Find in note.
+    Observed<bool> findVisible;
+    Observed<QString> findQuery{{}, [this] { findQueryAssigned(); }};
+    Observed<QList<TextRange>> findMatches;
+    Observed<qsizetype> findIndex;
+    Observed<int> findFocusRequest;
+
+    // Starting, reloading and ending (AppState.cpp).
+    /// Loads everything, after seeding the store on the first run. Later calls do nothing.
+    void loadOrSeed();
+    /// Brings the content up to date after a cloud sync. An unsaved edit is never replaced.
+    void reloadContentFromDB();
+    void reloadDAV();
+    void reloadAttachments();
+    /// Writes what is still waiting. False when an edit could not be saved.
+    bool prepareToQuit();
+
+    // The window (AppStateWindow.cpp).
+    /// Whether the signed-in account is the one that is offered the boss key.
+    bool isOwner() const;
+    void toggleSettings();
+    void updateAvailableWidth(double width);
+    void closeSearch();
+    std::optional<qsizetype> savedCaret(const QString& noteID) const;
+    void raiseAlert(const Alert& alert);
+    void dismissAlert();
+
+    // Settings (AppStateSettings.cpp).
+    void persistSettings();
+
+    // Editing a note (AppStateEditing.cpp). An edit shows at once and stays pending until the store has taken it.
+    void updateSelectedBody(const QString& text);
+    void updateNoteTitle(const QString& id, const QString& title);
+    void setNoteHidden(const QString& id, bool hidden);
+    void moveNote(const QString& id, const QString& notebookID);
+    /// Writes the pending edits now. False while one of them remains.
+    bool flushNotePersist();
+    void recomputeSidebarTags();
+
+    // The note list (AppStateNotes.cpp).
+    const Note* selectedNote() const;
+    /// The notes of the selected notebook, or all.
+    QStringList filteredNoteIDs() const;
+    /// Selects the note and shows the notes screen.
+    void showNote(const QString& id);
+    bool createNote(const QString& type = NoteType::markdown);
+    bool duplicateNote(const QString& id);
+    /// Puts the dragged note just before the target.
+    bool reorderNote(const QString& draggedID, const QString& targetID);
+    bool deleteNote(const QString& id);
+    /// Makes a note of each readable file and shows the last. False when there was none.
+    bool importMarkdownFiles(const QStringList& paths);
+
+    // Notebooks (AppStateNotebooks.cpp).
+    std::optional<Notebook> notebook(const QString& id) const;
+    QString notebookName(const QString& id) const;
+    /// The selected notebook, else that of the selected note, else the first.
+    std::optional<Notebook> activeNotebook() const;
+    bool addNotebook(const QString& name);
+    bool renameNotebook(const QString& id, const QString& name);
+    bool setNotebookColor(const QString& id, const QString& hex);
+    /// The notes move to the first notebook that is left.
+    bool deleteNotebook(const QString& id);
+
+    // Notebook files (AppStateNotebookFiles.cpp).
+    bool exportNotebook(const QString& id, const QString& path);
+    /// False without an alert when the file holds no notebook.
+    bool importNotebook(const QString& path);
+
+    // Tasks and planner entries (AppStateTasks.cpp). Adding gives the item an id of its own.
+    QList<TodoSection> groupedTodos() const;
+    int openTodosCount() const;
+    int doneCount() const;
+    int progressPct() const;
+    bool toggleTodo(const QString& id);
+    [[nodiscard]] bool addTodo(Todo todo);
+    /// A task that has gone meanwhile is added again.
+    [[nodiscard]] bool updateTodo(const Todo& todo);
+    [[nodiscard]] bool deleteTodo(const QString& id);
+    [[nodiscard]] bool addPlannerEvent(PlannerEvent event);
+    [[nodiscard]] bool updatePlannerEvent(const PlannerEvent& event);
+    [[nodiscard]] bool deletePlannerEvent(const QString& id);
+
+    // Find in note (AppStateFind.cpp).
+    /// False when no editor is on screen.
+    bool showFindBar();
+    void closeFindBar();
+    void recomputeFindMatches();
+    void findNext();
+    void findPrev();
+    QString findStatus() const;
+
+    // The cloud (AppStateCloud.cpp).
+    /// Called after every local change of content.
+    void scheduleCloudSync();
+
+private:
+    template <typename T>
+    Observed<T> setting(T initial)
+    {
+        return Observed<T>(std::move(initial), [this] { persistSettings(); });
+    }
+
+    /// Takes the result of a load into the cache. A failed one leaves the cache as it is.
+    template <typename T>
+    static bool refill(Observed<T>& cache, std::optional<T> loaded)
+    {
+        if (loaded)
+            cache = std::move(*loaded);
+        return loaded.has_value();
+    }
+
+    bool loadContent();
+    bool reloadNotes();
+    void repairSelection();
+    /// The prefix and the current time in milliseconds, or the next id after it that no row has.
+    std::optional<QString> newID(Database::Table table, const QString& prefix);
+    /// Ends an operation: schedules the sync if it was written, and raises the alert if not.
+    bool finishWrite(bool written);
+    void reportFailedWrite();
+
+    void visitSettings(auto required, auto optional);
+    void visitDefaults(auto visit);
+    bool loadSettings();
+    void loadDefaults();
+    void persistDefaults();
+    void languageAssigned();
+
+    void editNote(Note note);
+    void selectionAssigned();
+    void refreshPreview();
+    void noteListChanged();
+    QString notebookForNewNotes() const;
+    /// Stores the note under a free id that begins like its own, and gives that id.
+    std::optional<QString> insertNote(Note note, qint64 position);
+    bool addAndShowNote(Note note);
+    void redate(const QStringList& noteIDs);
+
+    std::optional<QString> insertNotebook(const QString& name);
+    bool saveNotebook(const Notebook& notebook);
+    void rememberDocumentPath(const QString& path);
+
+    void findQueryAssigned();
+    void stepMatch(int step);
+
+    static inline const QString fallbackNotebookName = QStringLiteral("Allgemein");
+
+    bool m_loadBegun = false;
+    /// The settings record is not written before it has been read, nor the defaults before they have.
+    bool m_settingsLoaded = false;
+    bool m_defaultsLoaded = false;
+    AppView m_viewBeforeSettings = AppView::notes;
+    QString m_searchedQuery;
+    QString m_searchedText;
+
+    QSet<QString> m_unsavedNoteIDs;
+    bool m_unsavedReported = false;
+    Delay m_saveDelay{std::chrono::milliseconds(400), [this] { flushNotePersist(); }};
+    Delay m_previewDelay{std::chrono::milliseconds(700), [this] { refreshPreview(); }};
+    Delay m_tagDelay{std::chrono::milliseconds(700), [this] { recomputeSidebarTags(); }};
+};
+
+} // namespace penvar

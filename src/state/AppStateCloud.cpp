@@ -1,0 +1,7 @@
+#include "state/AppState.h"
+
+namespace penvar {
+
+void AppState::scheduleCloudSync() {}
+
+} // namespace penvar

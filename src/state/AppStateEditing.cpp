@@ -1,0 +1,107 @@
+#include "state/AppState.h"
+
+namespace penvar {
+
+void AppState::updateSelectedBody(const QString& text)
+{
+    auto row = notes.row(selectedNoteID.peek());
+    if (!row)
+        return;
+    row->note.body = text;
+    row->note.updated = clock();
+    editNote(std::move(row->note));
+    m_saveDelay.restart();
+    m_previewDelay.restart();
+    m_tagDelay.restart();
+}
+
+void AppState::updateNoteTitle(const QString& id, const QString& title)
+{
+    auto row = notes.row(id);
+    if (!row)
+        return;
+    row->note.title = title;
+    row->note.updated = clock();
+    editNote(std::move(row->note));
+    flushNotePersist();
+}
+
+void AppState::setNoteHidden(const QString& id, bool hidden)
+{
+    auto row = notes.row(id);
+    if (!row)
+        return;
+    row->note.hidePreview = hidden;
+    editNote(std::move(row->note));
+    flushNotePersist();
+}
+
+void AppState::moveNote(const QString& id, const QString& notebookID)
+{
+    auto row = notes.row(id);
+    if (!row || row->note.notebookID == notebookID)
+        return;
+    row->note.notebookID = notebookID;
+    editNote(std::move(row->note));
+    noteListChanged();
+}
+
+void AppState::editNote(Note note)
+{
+    m_unsavedNoteIDs.insert(note.id);
+    notes.update(std::move(note));
+    scheduleCloudSync();
+}
+
+bool AppState::flushNotePersist()
+{
+    m_saveDelay.cancel();
+    m_unsavedNoteIDs.removeIf([&](const QString& id) {
+        const auto row = notes.row(id);
+        return !row || db.upsertNote(row->note, row->position);
+    });
+
+    const bool saved = m_unsavedNoteIDs.isEmpty();
+    if (!saved && !m_unsavedReported) {
+        raiseAlert({.title = loc("Die Notiz konnte nicht gespeichert werden", "The note could not be saved"),
+            .message = loc("Dein Text bleibt erhalten, solange Penvar läuft, und das Speichern wird erneut versucht. "
+                           "Vielleicht ist die Festplatte voll oder diese Datei gesperrt:",
+                           "Your text is kept while Penvar is running, and saving will be tried again. "
+                           "The disk may be full, or this file may be locked:")
+                + "\n" + db.path()});
+    }
+    m_unsavedReported = !saved;
+    return saved;
+}
+
+void AppState::recomputeSidebarTags()
+{
+    m_tagDelay.cancel();
+    const QStringList tags = notes.scanTags();
+    sidebarTags = tags.isEmpty() ? SeedData::tags() : tags;
+}
+
+void AppState::refreshPreview()
+{
+    m_previewDelay.cancel();
+    const Note* note = selectedNote();
+    previewBody = note ? note->body : QString();
+}
+
+void AppState::selectionAssigned()
+{
+    flushNotePersist();
+    refreshPreview();
+    reloadAttachments();
+    persistSettings();
+}
+
+/// Ends every change of the note list by catching up with whatever typing has put off.
+void AppState::noteListChanged()
+{
+    flushNotePersist();
+    refreshPreview();
+    recomputeSidebarTags();
+}
+
+} // namespace penvar

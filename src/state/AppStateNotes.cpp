@@ -1,0 +1,147 @@
+#include "platform/Files.h"
+#include "state/AppState.h"
+
+#include <QFileInfo>
+
+namespace penvar {
+
+namespace {
+
+QString decode(const QByteArray& bytes)
+{
+    const auto utf8 = Text::decodeUtf8(bytes);
+    return utf8 ? *utf8 : QString::fromLatin1(bytes);
+}
+
+} // namespace
+
+const Note* AppState::selectedNote() const
+{
+    return notes.find(selectedNoteID());
+}
+
+QStringList AppState::filteredNoteIDs() const
+{
+    return notes.ids(selectedNotebookID());
+}
+
+void AppState::showNote(const QString& id)
+{
+    selectedNoteID = id;
+    view = AppView::notes;
+}
+
+bool AppState::createNote(const QString& type)
+{
+    const bool isList = type == NoteType::todo;
+    const QString title = isList ? loc("Neue Liste", "New List") : loc("Neue Notiz", "New Note");
+    return addAndShowNote({.title = title,
+        .notebookID = notebookForNewNotes(),
+        .body = isList ? QString("- [ ] ") : "# " + title + "\n\n",
+        .type = type});
+}
+
+bool AppState::duplicateNote(const QString& id)
+{
+    auto row = notes.row(id);
+    if (!row)
+        return false;
+    row->note.title = Text::trimBlanks(row->note.title) + loc(" Kopie", " Copy");
+    return addAndShowNote(row->note);
+}
+
+bool AppState::reorderNote(const QString& draggedID, const QString& targetID)
+{
+    QStringList order = filteredNoteIDs();
+    if (!order.removeOne(draggedID) || !order.contains(targetID))
+        return false;
+    order.insert(order.indexOf(targetID), draggedID);
+
+    flushNotePersist();
+    if (!db.setNoteOrder(order))
+        return finishWrite(false);
+    notes.setOrder(order);
+    redate(order);
+    noteListChanged();
+    return finishWrite(true);
+}
+
+bool AppState::deleteNote(const QString& id)
+{
+    // The tombstone keeps the last edit.
+    flushNotePersist();
+    if (!db.softDelete(Database::Table::notes, id))
+        return finishWrite(false);
+    notes.remove(id);
+    noteListChanged();
+    repairSelection();
+    return finishWrite(true);
+}
+
+bool AppState::importMarkdownFiles(const QStringList& paths)
+{
+    const Timestamp now = clock();
+    const auto second = static_cast<qint64>(now);
+    std::optional<QString> lastID;
+    for (qsizetype index = 0; index < paths.size(); ++index) {
+        const auto bytes = Files::read(paths[index]);
+        if (!bytes)
+            continue;
+        const QString name = QFileInfo(paths[index]).completeBaseName();
+        const Note note{.id = QString("notiz-import-%1-%2").arg(second).arg(index),
+            .title = name.isEmpty() ? loc("Importierte Notiz", "Imported Note") : name,
+            .notebookID = notebookForNewNotes(),
+            .created = now,
+            .updated = now,
+            .body = decode(*bytes)};
+        if (const auto id = insertNote(note, -(second + index)))
+            lastID = id;
+    }
+    if (!lastID)
+        return false;
+    noteListChanged();
+    showNote(*lastID);
+    return true;
+}
+
+QString AppState::notebookForNewNotes() const
+{
+    return selectedNotebookID().value_or((notebooks().isEmpty() ? SeedData::notebooks() : notebooks()).first().id);
+}
+
+bool AppState::addAndShowNote(Note note)
+{
+    note.created = note.updated = clock();
+    const auto second = static_cast<qint64>(note.created);
+    note.id = "notiz-" + QString::number(second);
+    // The negative position lists the newest note first without renumbering the others.
+    const auto id = insertNote(note, -second);
+    if (!id)
+        return false;
+    noteListChanged();
+    showNote(*id);
+    return true;
+}
+
+std::optional<QString> AppState::insertNote(Note note, qint64 position)
+{
+    const auto id = db.freeID(Database::Table::notes, note.id);
+    note.id = id.value_or(QString());
+    if (!finishWrite(id && db.upsertNote(note, position)))
+        return std::nullopt;
+    notes.insert({.note = std::move(note), .position = position});
+    return id;
+}
+
+/// Follows a write that has given these rows the current time.
+void AppState::redate(const QStringList& noteIDs)
+{
+    const Timestamp now = clock();
+    for (const QString& id : noteIDs) {
+        Note note = notes.row(id)->note;
+        note.updated = std::max(note.updated, now);
+        notes.update(std::move(note));
+    }
+}
+
+} // namespace penvar

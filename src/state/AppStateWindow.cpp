@@ -1,0 +1,54 @@
+#include "platform/Product.h"
+#include "state/AppState.h"
+
+namespace penvar {
+
+bool AppState::isOwner() const
+{
+    const QString email = cloudEmail().value_or(QString()).toLower();
+    return !email.isEmpty() && email == Product::ownerEmail().toLower();
+}
+
+void AppState::toggleSettings()
+{
+    if (view() == AppView::settings) {
+        view = m_viewBeforeSettings;
+    } else {
+        m_viewBeforeSettings = view();
+        view = AppView::settings;
+    }
+}
+
+void AppState::updateAvailableWidth(double width)
+{
+    constexpr double widthForNavigation = 720;
+    constexpr double widthForNoteList = 1000;
+    autoHideNav = width < widthForNavigation;
+    autoHideNoteList = width < widthForNoteList;
+}
+
+void AppState::closeSearch()
+{
+    cmdOpen = false;
+    query = QString();
+    searchSelection = 0;
+    searchBlurRequest = searchBlurRequest.peek() + 1;
+}
+
+std::optional<qsizetype> AppState::savedCaret(const QString& noteID) const
+{
+    return editorCaretNoteID == noteID && editorCaretLocation > 0 ? std::optional(editorCaretLocation) : std::nullopt;
+}
+
+void AppState::raiseAlert(const Alert& alert)
+{
+    if (!alerts.peek().contains(alert))
+        alerts.modify([&](QList<Alert>& waiting) { waiting.append(alert); });
+}
+
+void AppState::dismissAlert()
+{
+    alerts = alerts.peek().mid(1);
+}
+
+} // namespace penvar

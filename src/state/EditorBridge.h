@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Text.h"
+
+namespace penvar {
+
+/// The live source editor, as far as the state works on it. The editor puts itself into `AppState::editorTextView`
+/// while it is on screen, and takes itself out again.
+class EditorBridge {
+public:
+    virtual QString text() const = 0;
+    virtual TextRange selection() const = 0;
+    /// Selects a match of the find bar and scrolls it into view.
+    virtual void showMatch(TextRange range) = 0;
+    virtual void takeFocus() = 0;
+
+protected:
+    ~EditorBridge() = default;
+};
+
+} // namespace penvar
