@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRectF>
+
+class QPainter;
+
+namespace penvar {
+
+/// The corner radius of the logo tile, as a share of its edge.
+inline constexpr qreal logoCornerShare = 0.26;
+
+/// The logo tile: a pen nib on the brand gradient. It is drawn, so it is sharp at every size, and ignores the theme.
+void paintLogo(QPainter& painter, const QRectF& square);
+
+} // namespace penvar
