@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Http.h"
+
+namespace penvar {
+
+/// An answer of a CalDAV server that is not the one we need. Its description is for the user.
+class DAVError : public HttpError {
+public:
+    static DAVError noPrincipal();
+    static DAVError noCalendarHome();
+    static DAVError unreadableAnswer();
+    static DAVError foreignAddress(const QUrl& url);
+    static DAVError noPassword();
+    static DAVError passwordNotStored();
+    static DAVError notStored();
+    static DAVError http(int status, const QString& text = {});
+
+    /// The HTTP status, or 0 for the other errors.
+    int status() const { return m_status; }
+
+private:
+    explicit DAVError(const QString& description, int status = 0);
+
+    int m_status;
+};
+
+/// The statuses that CalDAV gives a meaning of its own.
+namespace HttpStatus {
+
+inline constexpr int firstClientError = 400;
+inline constexpr int unauthorized = 401;
+inline constexpr int notFound = 404;
+inline constexpr int gone = 410;
+inline constexpr int preconditionFailed = 412;
+inline constexpr int firstServerError = 500;
+
+} // namespace HttpStatus
+
+} // namespace penvar

@@ -1,0 +1,129 @@
+#include "caldav/EventEdits.h"
+
+#include "caldav/ICal.h"
+#include "platform/Dates.h"
+
+#include <QUuid>
+
+#include <cmath>
+
+namespace penvar::EventEdits {
+namespace {
+
+constexpr Timestamp defaultLength = 3600;
+
+qint64 dayCount(const CalEvent& event)
+{
+    return Dates::localDate(event.start).daysTo(Dates::localDate(event.end));
+}
+
+CalEvent waitingToBeSent(CalEvent row, Timestamp now)
+{
+    row.dirty = true;
+    row.deleted = false;
+    row.lastModified = now;
+    row.recurrenceID.reset();
+    if (!row.rawICS.isEmpty())
+        row.rawICS = ICal::touch(row.rawICS, now);
+    return row;
+}
+
+} // namespace
+
+CalEvent normalized(CalEvent draft)
+{
+    if (!draft.allDay) {
+        if (draft.end <= draft.start)
+            draft.end = draft.start + defaultLength;
+        return draft;
+    }
+    const QDate firstDay = Dates::localDate(draft.start);
+    const QDate lastDay = std::max(Dates::localDate(draft.end - 1), firstDay);
+    draft.start = Dates::startOfDay(firstDay);
+    draft.end = Dates::startOfDay(lastDay.addDays(1));
+    return draft;
+}
+
+CalEvent inLocalDays(CalEvent event)
+{
+    if (!event.allDay || event.start == Dates::startOfDay(event.start))
+        return event;
+    if (const auto written = ICal::parse(event.rawICS); written && written->allDay) {
+        event.start = written->start;
+        event.end = written->end;
+    }
+    return event;
+}
+
+CalEvent rebased(const CalEvent& opened, const CalEvent& draft, CalEvent current)
+{
+    for (const auto text : {&CalEvent::summary, &CalEvent::location, &CalEvent::notes, &CalEvent::calendarID}) {
+        if (draft.*text != opened.*text)
+            current.*text = draft.*text;
+    }
+    // The times make sense only together.
+    if (draft.start != opened.start || draft.end != opened.end || draft.allDay != opened.allDay) {
+        current.start = draft.start;
+        current.end = draft.end;
+        current.allDay = draft.allDay;
+    }
+    return current;
+}
+
+CalEvent appliedToSeries(const CalEvent& occurrence, CalEvent master)
+{
+    // A series of another zone stands at different local times in summer and in winter. The time that the user chose
+    // is meant for the season of the occurrence.
+    const QTime scheduled = Dates::local(occurrence.recurrenceID.value_or(master.start)).time();
+    const Timestamp drift = std::remainder(scheduled.secsTo(Dates::local(master.start).time()), Dates::secondsPerDay);
+    const QDate firstDay = Dates::localDate(master.start - drift);
+
+    ICal::copyFields(occurrence, master);
+    if (occurrence.allDay) {
+        master.start = Dates::startOfDay(firstDay);
+        master.end = Dates::startOfDay(firstDay.addDays(dayCount(occurrence)));
+    } else {
+        const QTime chosen = Dates::local(occurrence.start).time();
+        master.start = Dates::at(firstDay, QTime(chosen.hour(), chosen.minute())) + drift;
+        master.end = master.start + (occurrence.end - occurrence.start);
+    }
+    return master;
+}
+
+CalEvent changed(CalEvent row, const CalEvent& edited, Timestamp now)
+{
+    ICal::copyFields(edited, row);
+    row = waitingToBeSent(row, now);
+    if (!row.rawICS.isEmpty()) {
+        row.rawICS = ICal::patch(ICal::shiftSeries(row.rawICS, row), row);
+        row.rrule = ICal::parse(row.rawICS).value_or(ICal::Event()).rrule;
+    }
+    return row;
+}
+
+CalEvent withOverride(CalEvent master, Timestamp recurrenceID, CalEvent edited, Timestamp now)
+{
+    edited.lastModified = now;
+    master.rawICS = ICal::upsertOverride(ICal::textOf(master), recurrenceID, edited);
+    return waitingToBeSent(master, now);
+}
+
+CalEvent withoutOccurrence(CalEvent master, Timestamp recurrenceID, Timestamp now)
+{
+    master.rawICS = ICal::addExDate(ICal::textOf(master), recurrenceID, master.allDay);
+    return waitingToBeSent(master, now);
+}
+
+CalEvent createdIn(const DAVCalendar& calendar, CalEvent event, Timestamp now)
+{
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    event.calendarID = calendar.id;
+    event.uid = uuid + "@penvar";
+    event.id = calendar.id + "::" + event.uid;
+    event.href = calendar.href + (calendar.href.endsWith('/') ? "" : "/") + uuid + ".ics";
+    event.etag.clear();
+    event.rawICS = ICal::withUID(event.rawICS, event.uid);
+    return waitingToBeSent(event, now);
+}
+
+} // namespace penvar::EventEdits

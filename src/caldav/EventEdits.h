@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/Calendar.h"
+
+/// How an edited draft becomes a row. Values in, values out: nothing here stores anything.
+namespace penvar::EventEdits {
+
+/// Gives a timed event without length an hour, and an all-day event whole days, at least one.
+CalEvent normalized(CalEvent draft);
+
+/// An all-day event that was stored in another time zone, on this zone's midnights. Any other event as it is.
+CalEvent inLocalDays(CalEvent event);
+
+/// `current` with those fields of `draft` that differ from `opened`, which is what the draft began as. What a sync has
+/// changed meanwhile survives in this way, unless the user has changed it as well.
+CalEvent rebased(const CalEvent& opened, const CalEvent& draft, CalEvent current);
+
+/// The master with the texts, the time of day and the length of one edited occurrence. It stays on its first day.
+CalEvent appliedToSeries(const CalEvent& occurrence, CalEvent master);
+
+/// The row with the fields of `edited`, in its iCalendar text too, and waiting to be sent.
+CalEvent changed(CalEvent row, const CalEvent& edited, Timestamp now);
+CalEvent withOverride(CalEvent master, Timestamp recurrenceID, CalEvent edited, Timestamp now);
+CalEvent withoutOccurrence(CalEvent master, Timestamp recurrenceID, Timestamp now);
+
+/// The event as a new one of `calendar`, with an identity and an address of its own, waiting to be sent.
+CalEvent createdIn(const DAVCalendar& calendar, CalEvent event, Timestamp now);
+
+} // namespace penvar::EventEdits

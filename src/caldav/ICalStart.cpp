@@ -1,0 +1,41 @@
+#include "caldav/ICalStart.h"
+
+#include "caldav/VTimeZone.h"
+
+namespace penvar::ICal {
+namespace {
+
+/// A time in the system's zone, or in UTC where that zone has no name that others would know.
+ICalTime inSystemZone(Timestamp time)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    if (!zone.id().contains('/') || zone.id().startsWith("Etc/") || !QTimeZone::isTimeZoneIdAvailable(zone.id()))
+        return ICalTime::utc(time);
+    return ICalTime{.zoneName = QString::fromUtf8(zone.id()), .zone = ICalZone::of(zone)}.at(time);
+}
+
+} // namespace
+
+std::optional<ICalTime> masterStart(const ICalText& object)
+{
+    const ICalComponent* master = object.master();
+    return master ? ICalTimeReader(object).find(*master, u"DTSTART") : std::nullopt;
+}
+
+ICalTime prepareStart(ICalText& object, const CalEvent& event)
+{
+    if (event.allDay)
+        return ICalTime::date(event.start);
+    if (const auto current = masterStart(object); current && !current->isDate())
+        return current->at(event.start);
+
+    const ICalTime start = inSystemZone(event.start);
+    if (!start.zoneName.isEmpty() && !VTimeZone::find(object, start.zoneName)) {
+        const ICalText definition(VTimeZone::build(QTimeZone::systemTimeZone(), event.start).join('\n'));
+        const auto firstEvent = std::ranges::find(object.components, "VEVENT", &ICalComponent::name);
+        object.components.insert(firstEvent, definition.components.first());
+    }
+    return start;
+}
+
+} // namespace penvar::ICal

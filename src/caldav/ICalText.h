@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace penvar {
+
+/// One unfolded line of iCalendar text. It remembers how it was written, so that an untouched line is written back
+/// exactly as it came.
+struct ICalLine {
+    QString name; ///< In upper case.
+    QString parameters; ///< Everything between the name and the value's colon, such as ";TZID=Europe/Berlin".
+    QString value;
+    QString source; ///< The folded form.
+    /// 0 for a component's own lines, 1 for those of a component within it (an alarm, an observance), and so on.
+    int depth = 0;
+
+    static ICalLine make(const QString& name, const QString& value, const QString& parameters = {});
+    /// A line whose value is free text, which needs escaping.
+    static ICalLine makeText(const QString& name, const QString& text);
+
+    /// Without its quotes; empty when the line has no such parameter.
+    QString parameter(QStringView key) const;
+    /// The value with its escapes resolved.
+    QString text() const;
+};
+
+/// A component directly inside the calendar, from its BEGIN line to its END line. The lines between components, and a
+/// component that never ends, form nameless ones.
+struct ICalComponent {
+    QString name;
+    QList<ICalLine> lines;
+
+    /// The first of its own lines with that name.
+    const ICalLine* find(QStringView lineName) const;
+    QString value(QStringView lineName) const;
+
+    /// Puts the line in place of those of its name, or adds it.
+    void set(const ICalLine& line);
+    /// Adds the line after the component's other properties.
+    void add(const ICalLine& line);
+    void remove(QStringView lineName);
+
+    /// The components directly inside this one.
+    QList<ICalComponent> children() const;
+};
+
+/// iCalendar text taken apart just far enough to change single lines and leave all others alone. Any text can be read.
+struct ICalText {
+    QList<ICalComponent> components;
+
+    explicit ICalText(QStringView text);
+    QString toString() const;
+
+    /// The first VEVENT without a RECURRENCE-ID, or the first VEVENT when all have one.
+    const ICalComponent* master() const;
+    ICalComponent* master();
+};
+
+/// A VEVENT that stands in for one occurrence of a series.
+bool isOverride(const ICalComponent& component);
+
+} // namespace penvar

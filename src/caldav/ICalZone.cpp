@@ -1,0 +1,148 @@
+#include "caldav/ICalZone.h"
+
+#include "caldav/VTimeZone.h"
+
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace penvar {
+namespace {
+
+using namespace std::chrono;
+
+constexpr qint64 secondsPerDay = seconds(days(1)).count();
+
+/// Only names from the system's list are tried, because Qt would open any other as a path.
+std::optional<QTimeZone> systemZone(const QString& name)
+{
+    static QHash<QString, QTimeZone> loaded;
+    if (const auto known = loaded.constFind(name); known != loaded.cend())
+        return *known;
+
+    QByteArray id = name.toUtf8();
+    if (!QTimeZone::isTimeZoneIdAvailable(id))
+        id = QTimeZone::windowsIdToDefaultIanaId(id);
+    const QTimeZone zone = id.isEmpty() ? QTimeZone() : QTimeZone(id);
+    if (!zone.isValid())
+        return {};
+    return *loaded.insert(name, zone);
+}
+
+} // namespace
+
+ICalZone::ICalZone(OffsetAt offsetAt)
+    : m_offsetAt(std::move(offsetAt))
+{
+}
+
+ICalZone ICalZone::local()
+{
+    return ICalZone([](qint64 moment) { return QDateTime::fromSecsSinceEpoch(moment).offsetFromUtc(); });
+}
+
+ICalZone ICalZone::utc()
+{
+    return ICalZone([](qint64) { return 0; });
+}
+
+ICalZone ICalZone::of(const QTimeZone& zone)
+{
+    return ICalZone([zone](qint64 moment) { return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, Qt::UTC)); });
+}
+
+ICalZone ICalZone::named(const QString& name, const ICalText& text)
+{
+    if (const auto zone = systemZone(name))
+        return of(*zone);
+    const ICalComponent* definition = VTimeZone::find(text, name);
+    OffsetAt offsetAt = definition ? VTimeZone::offsets(*definition) : nullptr;
+    return offsetAt ? ICalZone(std::move(offsetAt)) : local();
+}
+
+WallTime ICalZone::wall(Timestamp time) const
+{
+    constexpr Timestamp limit = 4e11; // Beyond the years that iCalendar can write.
+    const auto moment = qint64(std::floor(std::clamp(time, -limit, limit)));
+    return WallTime(seconds(moment + m_offsetAt(moment)));
+}
+
+Timestamp ICalZone::instant(WallTime wall) const
+{
+    const qint64 reading = wall.time_since_epoch().count();
+    const int before = m_offsetAt(reading - secondsPerDay);
+    const int after = m_offsetAt(reading + secondsPerDay);
+    const bool changed
+        = before != after && m_offsetAt(reading - before) != before && m_offsetAt(reading - after) == after;
+    return Timestamp(reading - (changed ? after : before));
+}
+
+WallTime ICalTime::day() const
+{
+    // Some clients tack the day's first or last second onto the date; others convert their own midnight to UTC.
+    const seconds timeOfDay = value.wall - midnightOf(value.wall);
+    const bool converted = value.form == WallValue::Form::utc && timeOfDay != 0s && timeOfDay != days(1) - 1s;
+    return midnightOf(converted ? ICalZone::local().wall(instant()) : value.wall);
+}
+
+ICalTime ICalTime::at(WallTime wall) const
+{
+    return {{isDate() ? midnightOf(wall) : wall, value.form}, zoneName, zone};
+}
+
+ICalLine ICalTime::line(const QString& name) const
+{
+    QString parameters;
+    if (isDate())
+        parameters = ";VALUE=DATE";
+    else if (zoneName.contains(':') || zoneName.contains(';') || zoneName.contains(','))
+        parameters = ";TZID=\"" + zoneName + '"';
+    else if (!zoneName.isEmpty())
+        parameters = ";TZID=" + zoneName;
+    return ICalLine::make(name, value.toString(), parameters);
+}
+
+ICalTime ICalTime::date(Timestamp time)
+{
+    return ICalTime{.value = {.form = WallValue::Form::date}}.at(time);
+}
+
+ICalTime ICalTime::utc(Timestamp time)
+{
+    return ICalTime{.value = {.form = WallValue::Form::utc}, .zone = ICalZone::utc()}.at(time);
+}
+
+ICalTimeReader::ICalTimeReader(ICalText text)
+    : m_text(std::move(text))
+{
+}
+
+QList<ICalTime> ICalTimeReader::all(const ICalLine& line) const
+{
+    const QString zoneName = line.parameter(u"TZID");
+    QList<ICalTime> times;
+    for (const QStringView item : QStringView(line.value).tokenize(u',')) {
+        const auto value = WallValue::parse(item);
+        if (!value)
+            continue;
+        if (value->form == WallValue::Form::utc) {
+            times.append({.value = *value, .zone = ICalZone::utc()});
+        } else if (value->form == WallValue::Form::date || zoneName.isEmpty()) {
+            times.append({.value = *value});
+        } else {
+            if (!m_zones.contains(zoneName))
+                m_zones.insert(zoneName, ICalZone::named(zoneName, m_text));
+            times.append({*value, zoneName, *m_zones.constFind(zoneName)});
+        }
+    }
+    return times;
+}
+
+std::optional<ICalTime> ICalTimeReader::find(const ICalComponent& component, QStringView lineName) const
+{
+    const ICalLine* line = component.find(lineName);
+    const QList<ICalTime> times = line ? all(*line) : QList<ICalTime>();
+    return times.isEmpty() ? std::nullopt : std::optional(times.first());
+}
+
+} // namespace penvar

@@ -1,0 +1,153 @@
+#include "caldav/Recurrence.h"
+
+#include "caldav/ICalStart.h"
+
+#include <cmath>
+
+namespace penvar {
+namespace {
+
+using namespace std::chrono;
+
+/// The most by which a change of the clock moves the wall time against the real one.
+constexpr seconds clockChange = 2h;
+
+ICalTime startOf(const CalEvent& master, const ICalText& object)
+{
+    if (master.allDay)
+        return ICalTime::date(master.start);
+    const auto written = ICal::masterStart(object);
+    if (!written || written->isDate())
+        return ICalTime().at(master.start);
+    // The written form is better where it agrees: it may name a time that the clock skipped on that first day.
+    return written->instant() == master.start ? *written : written->at(master.start);
+}
+
+seconds lengthOf(const CalEvent& master)
+{
+    if (!master.allDay)
+        return std::max(ICalZone::utc().wall(master.end) - ICalZone::utc().wall(master.start), 0s);
+    const ICalZone local = ICalZone::local();
+    return std::max(round<days>(local.wall(master.end) - local.wall(master.start)), days(1));
+}
+
+RecurrenceRule ruleOf(const CalEvent& master, const ICalTime& start)
+{
+    return RecurrenceRule(master.rrule, start.value, [&](WallTime utc) {
+        const ICalTime until = ICalTime::utc(0).at(utc);
+        return start.isDate() ? until.day() : start.zone.wall(until.instant());
+    });
+}
+
+qint64 minuteOf(Timestamp time)
+{
+    return qint64(std::floor(time / 60));
+}
+
+} // namespace
+
+Series::Series(const CalEvent& master)
+    : Series(master, ICalText(master.rawICS))
+{
+}
+
+Series::Series(const CalEvent& master, const ICalText& object)
+    : m_master(master)
+    , m_start(startOf(master, object))
+    , m_length(lengthOf(master))
+    , m_rule(ruleOf(master, m_start))
+{
+    readExcludedDates(object);
+    if (std::ranges::any_of(object.components, isOverride))
+        m_overrides = ICal::overrides(master.rawICS);
+}
+
+QList<Timestamp> Series::starts(TimeWindow window, qsizetype limit) const
+{
+    QList<Timestamp> found;
+    const WallTime from = m_start.zone.wall(window.start) - m_length - clockChange;
+    m_rule.forEach(from, m_start.zone.wall(window.end) + clockChange, [&](WallTime wall) {
+        const Timestamp start = m_start.at(wall).instant();
+        const bool excluded = m_excludedMinutes.contains(minuteOf(start)) || m_excludedDays.contains(dateOf(wall));
+        // A skipped time is the same moment as the one an hour later.
+        const bool isNew = found.isEmpty() || start > found.last();
+        if (!excluded && isNew && found.size() < limit && window.overlaps(start, endOf(start)))
+            found.append(start);
+        return found.size() < limit;
+    });
+    return found;
+}
+
+QList<CalEvent> Series::occurrences(TimeWindow window, qsizetype limit) const
+{
+    QList<CalEvent> shown;
+    QSet<const ICal::Override*> used;
+    const auto show = [&](Timestamp recurrenceID) {
+        if (const ICal::Override* changed = overrideOf(recurrenceID)) {
+            if (used.contains(changed) || !window.overlaps(changed->event.start, changed->event.end))
+                return;
+            used.insert(changed);
+        }
+        shown.append(occurrence(recurrenceID));
+    };
+    for (const Timestamp start : starts(window, limit))
+        show(start);
+    for (const ICal::Override& changed : m_overrides) {
+        if (shown.size() < limit && window.overlaps(changed.event.start, changed.event.end))
+            show(changed.recurrenceID);
+    }
+    return shown;
+}
+
+CalEvent Series::occurrence(Timestamp recurrenceID) const
+{
+    CalEvent copy = m_master;
+    if (const ICal::Override* changed = overrideOf(recurrenceID)) {
+        ICal::copyFields(changed->event, copy);
+        copy.recurrenceID = changed->recurrenceID;
+    } else {
+        copy.start = recurrenceID;
+        copy.end = endOf(recurrenceID);
+        copy.recurrenceID = recurrenceID;
+    }
+    return copy;
+}
+
+void Series::readExcludedDates(const ICalText& object)
+{
+    const ICalComponent* master = object.master();
+    if (!master)
+        return;
+    const ICalTimeReader times(object);
+    for (const ICalLine& line : master->lines) {
+        if (line.depth > 0 || line.name != u"EXDATE")
+            continue;
+        for (const ICalTime& excluded : times.all(line)) {
+            if (m_master.allDay || excluded.isDate())
+                m_excludedDays.insert(dateOf(excluded.day()));
+            else
+                m_excludedMinutes.insert(minuteOf(excluded.instant()));
+        }
+    }
+}
+
+Timestamp Series::endOf(Timestamp start) const
+{
+    return m_master.allDay ? m_start.at(m_start.zone.wall(start) + m_length).instant()
+                           : start + Timestamp(m_length.count());
+}
+
+const ICal::Override* Series::overrideOf(Timestamp recurrenceID) const
+{
+    const auto found = std::ranges::find_if(m_overrides, [&](const ICal::Override& changed) {
+        return ICal::isSameOccurrence(changed.recurrenceID, recurrenceID, m_master.allDay);
+    });
+    return found == m_overrides.end() ? nullptr : &*found;
+}
+
+QList<Timestamp> Recurrence::occurrences(const CalEvent& event, TimeWindow window, qsizetype limit)
+{
+    return Series(event).starts(window, limit);
+}
+
+} // namespace penvar

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "caldav/ICal.h"
+#include "caldav/ICalZone.h"
+#include "caldav/RecurrenceRule.h"
+
+#include <QSet>
+
+namespace penvar {
+
+/// From `start` up to, but without, `end`.
+struct TimeWindow {
+    Timestamp start = 0;
+    Timestamp end = 0;
+
+    /// A timed event without length counts as lasting a second.
+    bool overlaps(Timestamp eventStart, Timestamp eventEnd) const
+    {
+        return eventStart < end && std::max(eventEnd, eventStart + 1) > start;
+    }
+};
+
+/// A recurring event, read once so that it can be unfolded again and again. It repeats on the wall clock of the zone
+/// that its own start names.
+class Series {
+public:
+    explicit Series(const CalEvent& master);
+
+    const CalEvent& master() const { return m_master; }
+
+    /// The scheduled starts of the first `limit` occurrences that overlap the window, without the excluded dates.
+    QList<Timestamp> starts(TimeWindow window, qsizetype limit) const;
+    /// What is shown in the window: the occurrences with their overrides applied, then the overrides moved into it.
+    QList<CalEvent> occurrences(TimeWindow window, qsizetype limit) const;
+    /// The occurrence that is scheduled for `recurrenceID`, as it is shown.
+    CalEvent occurrence(Timestamp recurrenceID) const;
+
+private:
+    Series(const CalEvent& master, const ICalText& object);
+
+    void readExcludedDates(const ICalText& object);
+    Timestamp endOf(Timestamp start) const;
+    const ICal::Override* overrideOf(Timestamp recurrenceID) const;
+
+    CalEvent m_master;
+    ICalTime m_start;
+    /// On the wall clock for an all-day series, and exact for a timed one.
+    std::chrono::seconds m_length;
+    RecurrenceRule m_rule;
+    QList<ICal::Override> m_overrides;
+    QSet<QDate> m_excludedDays;
+    QSet<qint64> m_excludedMinutes;
+};
+
+namespace Recurrence {
+
+/// `Series::starts` for one question. An event without a readable rule has no occurrences.
+QList<Timestamp> occurrences(const CalEvent& event, TimeWindow window, qsizetype limit);
+
+} // namespace Recurrence
+
+} // namespace penvar
