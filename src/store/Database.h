@@ -116,8 +116,19 @@ public:
     std::optional<QList<DAVCalendar>> loadDAVCalendars();
     /// Events that are marked deleted are included.
     std::optional<QList<CalEvent>> loadDAVEvents();
+    std::optional<QList<CalEvent>> loadDAVEvents(const QString& calendarID);
+    /// The events of a calendar that are dirty or marked deleted.
+    std::optional<QList<CalEvent>> loadUnsentDAVEvents(const QString& calendarID);
+    Lookup<CalEvent> loadDAVEvent(const QString& id);
     [[nodiscard]] bool upsertDAVAccount(const DAVAccount& account);
+    [[nodiscard]] bool upsertDAVCalendar(const DAVCalendar& calendar);
+    [[nodiscard]] bool setDAVCalendarName(const QString& id, const QString& name);
+    [[nodiscard]] bool setDAVCalendarEnabled(const QString& id, bool enabled);
+    [[nodiscard]] bool setDAVCalendarTag(const QString& id, const QString& ctag);
     [[nodiscard]] bool upsertDAVEvent(const CalEvent& event);
+    [[nodiscard]] bool deleteDAVEvent(const QString& id);
+    /// Removes the calendar with its events, all or none.
+    [[nodiscard]] bool deleteDAVCalendar(const QString& id);
     /// Removes the account with its calendars and their events, all or none.
     [[nodiscard]] bool deleteDAVAccount(const QString& id);
 

@@ -66,6 +66,22 @@ std::optional<QList<CalEvent>> Database::loadDAVEvents()
     return query("SELECT " + eventColumns + " FROM dav_events ORDER BY start", {}, readEvent);
 }
 
+std::optional<QList<CalEvent>> Database::loadDAVEvents(const QString& calendarID)
+{
+    return query("SELECT " + eventColumns + " FROM dav_events WHERE calendar_id=?", {calendarID}, readEvent);
+}
+
+std::optional<QList<CalEvent>> Database::loadUnsentDAVEvents(const QString& calendarID)
+{
+    return query("SELECT " + eventColumns + " FROM dav_events WHERE calendar_id=? AND (dirty OR deleted) ORDER BY last_modified",
+        {calendarID}, readEvent);
+}
+
+Lookup<CalEvent> Database::loadDAVEvent(const QString& id)
+{
+    return queryOne("SELECT " + eventColumns + " FROM dav_events WHERE id=?", {id}, readEvent);
+}
+
 bool Database::upsertDAVAccount(const DAVAccount& account)
 {
     return run("INSERT OR REPLACE INTO dav_accounts(id,label,server_url,username,principal,home,position)"
@@ -74,12 +90,47 @@ bool Database::upsertDAVAccount(const DAVAccount& account)
             account.position});
 }
 
+bool Database::upsertDAVCalendar(const DAVCalendar& calendar)
+{
+    return run("INSERT OR REPLACE INTO dav_calendars(id,account_id,href,name,color,ctag,read_only,enabled,position)"
+               " VALUES(?,?,?,?,?,?,?,?,?)",
+        {calendar.id, calendar.accountID, calendar.href, calendar.displayName, calendar.colorHex, calendar.ctag,
+            calendar.readOnly, calendar.enabled, calendar.position});
+}
+
+bool Database::setDAVCalendarName(const QString& id, const QString& name)
+{
+    return run("UPDATE dav_calendars SET name=? WHERE id=?", {name, id});
+}
+
+bool Database::setDAVCalendarEnabled(const QString& id, bool enabled)
+{
+    return run("UPDATE dav_calendars SET enabled=? WHERE id=?", {enabled, id});
+}
+
+bool Database::setDAVCalendarTag(const QString& id, const QString& ctag)
+{
+    return run("UPDATE dav_calendars SET ctag=? WHERE id=?", {ctag, id});
+}
+
 bool Database::upsertDAVEvent(const CalEvent& event)
 {
     return run("INSERT OR REPLACE INTO dav_events(" + eventColumns + ") VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
         {event.id, event.calendarID, event.uid, event.href, event.etag, event.summary, event.start, event.end,
             event.allDay, event.location, event.notes, event.rrule, event.rawICS, event.dirty, event.deleted,
             event.lastModified});
+}
+
+bool Database::deleteDAVEvent(const QString& id)
+{
+    return run("DELETE FROM dav_events WHERE id=?", {id});
+}
+
+bool Database::deleteDAVCalendar(const QString& id)
+{
+    return transaction([&] {
+        return run("DELETE FROM dav_events WHERE calendar_id=?", {id}) && run("DELETE FROM dav_calendars WHERE id=?", {id});
+    });
 }
 
 bool Database::deleteDAVAccount(const QString& id)
