@@ -63,7 +63,8 @@ QString firstOf(const QList<DAVResponse>& responses, QString DAVResponse::*field
 void requireComplete(const QList<DAVResponse>& responses)
 {
     for (const DAVResponse& response : responses) {
-        if (const int status = std::max(response.status, response.propertyStatus); status >= HttpStatus::firstServerError)
+        if (const int status = std::max(response.status, response.propertyStatus);
+            status >= HttpStatus::firstServerError)
             throw DAVError::http(status);
     }
 }
@@ -145,7 +146,8 @@ QCoro::Task<QList<DAVObject>> CalDAVClient::fetchEvents(QString calendarHref)
     QList<DAVObject> objects;
     for (const DAVResponse& response : responses) {
         // An answer that was cut short says so in a response about the calendar itself.
-        if (response.status >= HttpStatus::firstClientError && (response.href.endsWith('/') || response.href == calendarHref))
+        if (response.status >= HttpStatus::firstClientError
+            && (response.href.endsWith('/') || response.href == calendarHref))
             throw DAVError::http(response.status);
         if (!isGone(response.status))
             objects.append({response.href, response.etag, response.calendarData});

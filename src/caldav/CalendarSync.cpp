@@ -41,7 +41,8 @@ QCoro::Task<DAVAccount> CalendarSync::add(DAVAccount account, QString password)
     const auto storeCalendar = [&](const DAVCalendar& listed) {
         return m_db.upsertDAVCalendar(ServerMerge::rowOf(account, listed, {}));
     };
-    if (!m_db.transaction([&] { return m_db.upsertDAVAccount(account) && std::ranges::all_of(calendars, storeCalendar); })) {
+    if (!m_db.transaction(
+            [&] { return m_db.upsertDAVAccount(account) && std::ranges::all_of(calendars, storeCalendar); })) {
         m_secrets.remove(item);
         throw DAVError::notStored();
     }
@@ -79,9 +80,8 @@ QCoro::Task<> CalendarSync::rename(DAVAccount account, DAVCalendar calendar)
         report(account.id, State::failed, error.description());
         co_return;
     }
-    // A listing that has crossed the request brings the old name back, and the next one mends that.
-    if (m_running.contains(account.id))
-        m_running.insert(account.id, true);
+    // A listing that has crossed the request has brought the old name back, or is about to. The next one mends that.
+    co_await sync(account);
 }
 
 QCoro::Task<> CalendarSync::runPass(DAVAccount account)

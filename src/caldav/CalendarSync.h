@@ -25,7 +25,8 @@ public:
     /// Whatever the server still answers for the account is dropped. False when the store fails.
     [[nodiscard]] bool remove(const QString& accountID);
 
-    /// Reports through the status. While the account is being synchronised, this only asks for one more pass afterwards.
+    /// Reports through the status. While the account is being synchronised, this only asks for one more pass
+    /// afterwards.
     QCoro::Task<> sync(DAVAccount account);
     /// Sends a name that is stored already. A failure shows in the status.
     QCoro::Task<> rename(DAVAccount account, DAVCalendar calendar);

@@ -46,7 +46,8 @@ DAVError DAVError::passwordNotStored()
 
 DAVError DAVError::notStored()
 {
-    return DAVError(loc("Die Kalenderdaten konnten nicht gespeichert werden.", "The calendar data could not be saved."));
+    return DAVError(
+        loc("Die Kalenderdaten konnten nicht gespeichert werden.", "The calendar data could not be saved."));
 }
 
 DAVError DAVError::http(int status, const QString& text)

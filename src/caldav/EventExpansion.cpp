@@ -44,7 +44,8 @@ QList<QList<qsizetype>> eventsByDay(const QList<CalEvent>& events, QDate firstDa
     QList<QList<qsizetype>> days(dayCount);
     for (const qsizetype at : order) {
         const CalEvent& event = events[at];
-        qsizetype day = std::max<qsizetype>(std::ranges::upper_bound(midnights, event.start) - midnights.begin() - 1, 0);
+        qsizetype day =
+            std::max<qsizetype>(std::ranges::upper_bound(midnights, event.start) - midnights.begin() - 1, 0);
         for (; day < dayCount && TimeWindow{midnights[day], midnights[day + 1]}.overlaps(event.start, event.end); ++day)
             days[day].append(at);
     }

@@ -48,7 +48,8 @@ public:
         const auto end = m_times.find(component, u"DTEND");
         if (m_to.isDate() != m_from.isDate()) {
             component.remove(u"DURATION");
-            component.set(newSlot.at(newSlot.value.wall + (m_to.zone.wall(series.end) - m_to.value.wall)).line("DTEND"));
+            component.set(
+                newSlot.at(newSlot.value.wall + (m_to.zone.wall(series.end) - m_to.value.wall)).line("DTEND"));
         } else if (end) {
             component.set(moved(*end).line("DTEND"));
         }
@@ -58,8 +59,8 @@ private:
     ICalTime moved(const ICalTime& slot) const
     {
         const seconds timeOfDay = m_from.value.wall - midnightOf(m_from.value.wall);
-        const WallTime wall
-            = m_from.isDate() || slot.isDate() ? slot.day() + timeOfDay : m_from.zone.wall(slot.instant());
+        const WallTime wall =
+            m_from.isDate() || slot.isDate() ? slot.day() + timeOfDay : m_from.zone.wall(slot.instant());
         return m_to.at(wall + (m_to.value.wall - m_from.value.wall));
     }
 

@@ -200,8 +200,8 @@ QString ICalText::toString() const
 
 const ICalComponent* ICalText::master() const
 {
-    auto found = std::ranges::find_if(
-        components, [](const ICalComponent& component) { return component.name == u"VEVENT" && !isOverride(component); });
+    auto found = std::ranges::find_if(components,
+        [](const ICalComponent& component) { return component.name == u"VEVENT" && !isOverride(component); });
     if (found == components.end())
         found = std::ranges::find_if(components, isOverride);
     return found == components.end() ? nullptr : &*found;

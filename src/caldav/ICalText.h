@@ -8,7 +8,7 @@ namespace penvar {
 /// One unfolded line of iCalendar text. It remembers how it was written, so that an untouched line is written back
 /// exactly as it came.
 struct ICalLine {
-    QString name; ///< In upper case.
+    QString name;       ///< In upper case.
     QString parameters; ///< Everything between the name and the value's colon, such as ";TZID=Europe/Berlin".
     QString value;
     QString source; ///< The folded form.

@@ -48,7 +48,8 @@ ICalZone ICalZone::utc()
 
 ICalZone ICalZone::of(const QTimeZone& zone)
 {
-    return ICalZone([zone](qint64 moment) { return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, Qt::UTC)); });
+    return ICalZone(
+        [zone](qint64 moment) { return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, Qt::UTC)); });
 }
 
 ICalZone ICalZone::named(const QString& name, const ICalText& text)
@@ -72,8 +73,8 @@ Timestamp ICalZone::instant(WallTime wall) const
     const qint64 reading = wall.time_since_epoch().count();
     const int before = m_offsetAt(reading - secondsPerDay);
     const int after = m_offsetAt(reading + secondsPerDay);
-    const bool changed
-        = before != after && m_offsetAt(reading - before) != before && m_offsetAt(reading - after) == after;
+    const bool changed =
+        before != after && m_offsetAt(reading - before) != before && m_offsetAt(reading - after) == after;
     return Timestamp(reading - (changed ? after : before));
 }
 

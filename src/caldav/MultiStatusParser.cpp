@@ -40,7 +40,8 @@ QString readHref(QXmlStreamReader& reader)
 bool readIsReadOnly(QXmlStreamReader& reader)
 {
     QStringList privileges;
-    forEachChild(reader, [&](const QString&) { forEachChild(reader, [&](const QString& name) { privileges << name; }); });
+    forEachChild(
+        reader, [&](const QString&) { forEachChild(reader, [&](const QString& name) { privileges << name; }); });
     // A property that the server does not know comes back empty.
     return !privileges.isEmpty() && !privileges.contains("write") && !privileges.contains("write-content")
         && !privileges.contains("all");

@@ -60,6 +60,8 @@ void AppState::loadOrSeed()
     repairSelection();
     m_settingsLoaded = true;
     persistSettings();
+    if (!davAccounts().isEmpty())
+        syncNow();
 }
 
 void AppState::reloadContentFromDB()

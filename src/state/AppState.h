@@ -1,5 +1,6 @@
 #pragma once
 
+#include "caldav/CalendarSync.h"
 #include "markdown/MarkdownFormat.h"
 #include "model/Language.h"
 #include "model/Look.h"
@@ -239,6 +240,34 @@ public:
     void findPrev();
     QString findStatus() const;
 
+    // CalDAV accounts and their calendars (AppStateCalendars.cpp).
+    std::optional<DAVCalendar> calendar(const QString& id) const;
+    QList<DAVCalendar> writableCalendars() const;
+    /// Finds the account on its server, stores it and runs its first sync. Throws `HttpError`, and has then stored
+    /// nothing.
+    QCoro::Task<> addAccount(QString label, QString serverURL, QString username, QString password);
+    /// On this device only.
+    bool removeAccount(const QString& id);
+    /// Synchronises every account in turn, unless that is under way. Failures show in `syncStatus`.
+    QCoro::Task<> syncNow();
+    QCoro::Task<> syncAccount(DAVAccount account);
+    bool setCalendarEnabled(const QString& id, bool enabled);
+    /// The server is told afterwards.
+    bool renameCalendar(const QString& id, const QString& name);
+
+    // Calendar events (AppStateCalendarEvents.cpp). An event names its row by its id: a change is applied to what that
+    // row holds now, and a sync follows. Nothing in a read-only calendar can be changed.
+    /// Of the selected calendar, or else of all that are enabled.
+    QList<CalEvent> visibleCalEvents() const;
+    /// The stored event or series that `event` is a copy or an occurrence of, or what is left of it in that copy.
+    CalEvent masterOf(const CalEvent& event) const;
+    [[nodiscard]] bool createEvent(const CalEvent& draft);
+    /// With another `calendarID` the event is created in that calendar and deleted in its own.
+    [[nodiscard]] bool saveEvent(const CalEvent& edited);
+    [[nodiscard]] bool saveOccurrence(const CalEvent& master, Timestamp recurrenceID, const CalEvent& edited);
+    [[nodiscard]] bool deleteEvent(const CalEvent& event);
+    [[nodiscard]] bool deleteOccurrence(const CalEvent& master, Timestamp recurrenceID);
+
     // The cloud (AppStateCloud.cpp).
     /// Called after every local change of content.
     void scheduleCloudSync();
@@ -289,6 +318,16 @@ private:
     bool saveNotebook(const Notebook& notebook);
     void rememberDocumentPath(const QString& path);
 
+    CalendarSync::Hooks calendarSyncHooks();
+    std::optional<DAVAccount> accountOf(const QString& calendarID) const;
+    bool isWritable(const QString& calendarID) const;
+    /// Nothing when the event has gone, or is about to.
+    std::optional<CalEvent> storedEvent(const QString& id) const;
+    bool discardEvent(CalEvent row);
+    /// Stores the row, shows it and has it sent.
+    bool submitEvent(const CalEvent& row);
+    void syncAfterEdit(const QString& calendarID);
+
     void findQueryAssigned();
     void stepMatch(int step);
 
@@ -307,6 +346,9 @@ private:
     Delay m_saveDelay{std::chrono::milliseconds(400), [this] { flushNotePersist(); }};
     Delay m_previewDelay{std::chrono::milliseconds(700), [this] { refreshPreview(); }};
     Delay m_tagDelay{std::chrono::milliseconds(700), [this] { recomputeSidebarTags(); }};
+
+    /// Behind everything that its operations use, because it unwinds them when it goes.
+    CalendarSync m_calendarSync{db, secrets, calendarSyncHooks()};
 };
 
 } // namespace penvar

@@ -73,7 +73,8 @@ std::optional<QList<CalEvent>> Database::loadDAVEvents(const QString& calendarID
 
 std::optional<QList<CalEvent>> Database::loadUnsentDAVEvents(const QString& calendarID)
 {
-    return query("SELECT " + eventColumns + " FROM dav_events WHERE calendar_id=? AND (dirty OR deleted) ORDER BY last_modified",
+    return query(
+        "SELECT " + eventColumns + " FROM dav_events WHERE calendar_id=? AND (dirty OR deleted) ORDER BY last_modified",
         {calendarID}, readEvent);
 }
 
@@ -129,7 +130,8 @@ bool Database::deleteDAVEvent(const QString& id)
 bool Database::deleteDAVCalendar(const QString& id)
 {
     return transaction([&] {
-        return run("DELETE FROM dav_events WHERE calendar_id=?", {id}) && run("DELETE FROM dav_calendars WHERE id=?", {id});
+        return run("DELETE FROM dav_events WHERE calendar_id=?", {id})
+            && run("DELETE FROM dav_calendars WHERE id=?", {id});
     });
 }
 
