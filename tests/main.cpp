@@ -1,6 +1,7 @@
 #include "support/Sandbox.h"
 
 #include "model/Language.h"
+#include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,7 +12,11 @@ namespace {
 
 /// Gives each test the process-wide values that a fresh process has.
 class FreshProcess : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { LocState::effective = Loc::de; }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        LocState::effective = Loc::de;
+        setTheme(Theme());
+    }
 };
 
 } // namespace

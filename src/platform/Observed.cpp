@@ -88,6 +88,11 @@ Observer::~Observer()
 void Observer::record(const std::function<void()>& read)
 {
     forgetSources();
+    recordMore(read);
+}
+
+void Observer::recordMore(const std::function<void()>& read)
+{
     const QScopedValueRollback running(runningObserver, this);
     read();
 }
@@ -123,6 +128,12 @@ void Observable::notify() const
 void observe(QObject* owner, std::function<void()> update)
 {
     (new Subscription(owner, std::move(update)))->run();
+}
+
+void stopObservers(QObject* owner)
+{
+    for (QObject* descendant : owner->findChildren<QObject*>())
+        delete dynamic_cast<Subscription*>(descendant);
 }
 
 void untracked(const std::function<void()>& work)

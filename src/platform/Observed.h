@@ -26,6 +26,8 @@ public:
 protected:
     /// Runs `read` and from then on depends on what it has read, and on nothing else.
     void record(const std::function<void()>& read);
+    /// Like `record`, but keeps what was read before.
+    void recordMore(const std::function<void()>& read);
 
 private:
     friend class Observable;
@@ -143,6 +145,9 @@ private:
 /// Several changes in one turn of the event loop give one update, which comes before the next paint.
 /// Observers run in the order in which they were made, so a parent can remove a child before the child updates.
 void observe(QObject* owner, std::function<void()> update);
+
+/// Ends the observers of `owner` and of its descendants ahead of their deletion.
+void stopObservers(QObject* owner);
 
 /// Runs `work` without making the running observer depend on what it reads.
 void untracked(const std::function<void()>& work);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/kit/View.h"
+
+// Short questions and messages. They open over the sheet that is open, which stays, and return at once.
+
+namespace penvar {
+
+/// A message with an "OK" button, named "ok".
+void alert(QWidget* owner, Caption title, Caption message);
+
+struct Choice {
+    Caption title;
+    bool destructive = false;
+    Action action;
+};
+
+/// A button for each choice, named "choice0", "choice1" and so on, and "Cancel". The message may be empty.
+void choose(QWidget* owner, Caption title, Caption message, const std::vector<Choice>& choices);
+
+struct Prompt {
+    Caption title;
+    Caption message;
+    Caption placeholder;
+    QString text;
+    Caption confirmTitle;
+    std::function<void(const QString&)> onConfirm;
+};
+
+/// Asks for one line of text. The field is named "text" and the confirming button "ok".
+void prompt(QWidget* owner, const Prompt& prompt);
+
+/// Asks before something is deleted. Present it with `ModalWindow::present`. It closes itself, and tells `onConfirm`
+/// whether "Don't ask again" was ticked. The buttons are named "dontAskAgain", "cancel" and "delete".
+class ConfirmDeleteSheet : public QWidget {
+public:
+    ConfirmDeleteSheet(Caption title, Caption message, std::function<void(bool dontAskAgain)> onConfirm);
+
+private:
+    Observed<bool> m_dontAskAgain;
+};
+
+} // namespace penvar

@@ -1,0 +1,66 @@
+#include "ui/kit/ColumnResizer.h"
+
+#include "ui/kit/EventHook.h"
+#include "ui/theme/Theme.h"
+
+namespace penvar {
+
+namespace {
+
+constexpr int handleWidth = 12;
+constexpr int lineWidth = 2;
+
+} // namespace
+
+ColumnResizer::ColumnResizer(QWidget* column, Binding<double> width, Widths widths, Action onCommit)
+    : Painted(column)
+    , m_width(std::move(width))
+    , m_widths(widths)
+    , m_onCommit(std::move(onCommit))
+{
+    setCursor(Qt::SplitHCursor);
+    onEvent(this, column, {QEvent::Resize}, [this, column](QEvent&) {
+        setGeometry(column->width() - handleWidth, 0, handleWidth, column->height());
+        raise();
+    });
+}
+
+void ColumnResizer::paint(QPainter& painter, const QRect&)
+{
+    if (m_startWidth() || underMouse())
+        painter.fillRect(width() - lineWidth, 0, lineWidth, height(), theme().primary);
+}
+
+void ColumnResizer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressX = event->globalPosition().x();
+}
+
+void ColumnResizer::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressX)
+        return;
+    const qreal travel = event->globalPosition().x() - *m_pressX;
+    if (!m_startWidth() && std::abs(travel) >= 1)
+        m_startWidth = m_width.get();
+    if (m_startWidth())
+        m_width.set(std::clamp(*m_startWidth() + travel, m_widths.least, m_widths.most));
+}
+
+void ColumnResizer::mouseReleaseEvent(QMouseEvent*)
+{
+    m_pressX.reset();
+    if (m_startWidth()) {
+        m_startWidth = std::nullopt;
+        m_onCommit();
+    }
+}
+
+void ColumnResizer::mouseDoubleClickEvent(QMouseEvent*)
+{
+    m_width.set(m_widths.standard);
+    m_onCommit();
+}
+
+} // namespace penvar

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/kit/View.h"
+
+/// Application-modal windows, without a nested event loop. Escape closes one; closing it deletes its content, so
+/// whatever answers late must hold its sheet by `QPointer`.
+namespace penvar::ModalWindow {
+
+/// Shows the sheet over the main window, in place of the sheet that is open. It closes when `owner` is destroyed, so
+/// pass the screen whose members the sheet uses, not a row that a sync may replace. Its first input gets the focus.
+void present(QWidget* owner, View sheet);
+
+/// Shows an alert over the window of `owner`, or over the open sheet, which stays.
+void presentOnTop(QWidget* owner, View alert);
+
+/// Closes the modal window that `inside` belongs to, and no other. Outside a modal window it does nothing.
+void dismiss(const QWidget* inside);
+
+/// The modal window that takes the input now, if there is one.
+QWidget* current();
+
+/// Makes Return press this button, wherever in its window the focus is, except on another button.
+View defaultButton(View button);
+
+} // namespace penvar::ModalWindow
