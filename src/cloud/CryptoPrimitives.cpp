@@ -10,9 +10,6 @@
 namespace penvar::CloudCrypto {
 namespace {
 
-constexpr int nonceSize = 12;
-constexpr int tagSize = 16;
-
 void require(int result)
 {
     if (result != 1)
@@ -114,7 +111,7 @@ QByteArray hkdf(const QByteArray& key, const QByteArray& info)
 QByteArray sealBox(const QByteArray& key, const QByteArray& plain, const QByteArray& associated)
 {
     QByteArray box = randomBytes(nonceSize);
-    box.resize(nonceSize + plain.size() + tagSize);
+    box.resize(plain.size() + boxOverhead);
     Gcm gcm(Gcm::sealing, key, in(box), associated);
     gcm.transform(in(plain), length(plain), out(box) + nonceSize);
     gcm.writeTag(out(box) + nonceSize + plain.size());
@@ -123,9 +120,9 @@ QByteArray sealBox(const QByteArray& key, const QByteArray& plain, const QByteAr
 
 std::optional<QByteArray> openBox(const QByteArray& key, const QByteArray& box, const QByteArray& associated)
 {
-    if (box.size() < nonceSize + tagSize)
+    if (box.size() < boxOverhead)
         return std::nullopt;
-    QByteArray plain(box.size() - nonceSize - tagSize, Qt::Uninitialized);
+    QByteArray plain(box.size() - boxOverhead, Qt::Uninitialized);
     Gcm gcm(Gcm::opening, key, in(box), associated);
     gcm.transform(in(box) + nonceSize, length(plain), out(plain));
     if (!gcm.matchesTag(box.last(tagSize)))

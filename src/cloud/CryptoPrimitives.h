@@ -10,6 +10,10 @@
 namespace penvar::CloudCrypto {
 
 inline constexpr int keySize = 32;
+inline constexpr int nonceSize = 12;
+inline constexpr int tagSize = 16;
+/// How much longer a box is than what it holds.
+inline constexpr int boxOverhead = nonceSize + tagSize;
 
 QByteArray randomBytes(int count);
 

@@ -60,6 +60,7 @@ void AppState::loadOrSeed()
     repairSelection();
     m_settingsLoaded = true;
     persistSettings();
+    loadCloudAccount();
     if (!davAccounts().isEmpty())
         syncNow();
 }
@@ -144,9 +145,14 @@ bool AppState::finishWrite(bool written)
     return written;
 }
 
+QString AppState::storeFailure()
+{
+    return loc("Die Änderung wurde nicht gespeichert", "The change was not saved");
+}
+
 void AppState::reportFailedWrite()
 {
-    raiseAlert({.title = loc("Die Änderung wurde nicht gespeichert", "The change was not saved"),
+    raiseAlert({.title = storeFailure(),
         .message = loc("Diese Datei lässt sich nicht schreiben. Vielleicht ist sie gesperrt oder die Festplatte voll:",
                        "This file cannot be written. It may be locked, or the disk may be full:")
             + "\n" + db.path()});

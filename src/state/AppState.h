@@ -1,6 +1,8 @@
 #pragma once
 
 #include "caldav/CalendarSync.h"
+#include "cloud/BlobCache.h"
+#include "cloud/CloudConnection.h"
 #include "markdown/MarkdownFormat.h"
 #include "model/Language.h"
 #include "model/Look.h"
@@ -9,6 +11,7 @@
 #include "platform/Delay.h"
 #include "platform/SecretStore.h"
 #include "platform/UserDefaults.h"
+#include "state/AttachmentResult.h"
 #include "state/EditorBridge.h"
 #include "state/NoteCache.h"
 #include "store/SeedData.h"
@@ -268,9 +271,44 @@ public:
     [[nodiscard]] bool deleteEvent(const CalEvent& event);
     [[nodiscard]] bool deleteOccurrence(const CalEvent& master, Timestamp recurrenceID);
 
-    // The cloud (AppStateCloud.cpp).
+    // The cloud account (AppStateCloud.cpp). Signing out unwinds every operation that still waits for the service,
+    // and whoever awaits it, with `Cancelled`.
+    /// What to tell the user. Nothing when it worked.
+    using Failure = std::optional<QString>;
+    /// Ends before the first sync does, which it starts.
+    QCoro::Task<Failure> connectCloud(QString baseURL, QString email, QString password, bool registering);
+    void cancelCloudSignIn();
+    /// The vault and the master key stay.
+    void logoutCloud();
     /// Called after every local change of content.
     void scheduleCloudSync();
+    /// Ends at once while signed out or while another sync runs. The outcome shows in `cloudStatus`.
+    QCoro::Task<> syncCloud();
+    /// What the timer does every 20 seconds.
+    void pollCloud();
+    bool isCloudSyncing() const;
+    QCoro::Task<> refreshCloudAccount();
+
+    // End-to-end encryption (AppStateEncryption.cpp).
+    E2EEState e2eeState() const;
+    bool e2eeUnlocked() const;
+    /// Only a successful sync shows that the account has no vault yet.
+    bool canSetUpE2EE() const;
+    QCoro::Task<Failure> activateE2EE(CloudCrypto::NewVault created);
+    /// Takes the passphrase or the recovery key.
+    QCoro::Task<Failure> unlockE2EE(QString secret);
+    [[nodiscard]] Failure changeE2EEPassphrase(const QString& passphrase);
+    /// Does nothing unless there is a vault to unlock again.
+    void lockE2EE();
+
+    // Attachments (AppStateAttachments.cpp) and the profile picture (AppStateAvatar.cpp).
+    QCoro::Task<AttachmentResult> addAttachment(QString path, QString noteID);
+    /// From the cache, else from the service.
+    QCoro::Task<std::optional<QByteArray>> attachmentData(QString id);
+    QCoro::Task<> deleteAttachment(QString id);
+    QCoro::Task<> deleteAttachments(QString noteID);
+    QCoro::Task<AttachmentResult> setProfilePicture(QString path);
+    QCoro::Task<> refreshAvatar();
 
 private:
     template <typename T>
@@ -331,6 +369,26 @@ private:
     void findQueryAssigned();
     void stepMatch(int step);
 
+    QCoro::Task<> loadCloudAccount();
+    void openCloudConnection(const QString& email, const QString& token);
+    QCoro::Task<> followUpSignIn();
+    QCoro::Task<> performCloudSync();
+    void showMerged(const MergeReport& report);
+    void showQuota(const CloudQuota& quota);
+    static QString keychainFailure();
+    static QString storeFailure();
+
+    QCoro::Task<bool> keepMasterKey(QByteArray masterKey);
+    void bumpE2EERevision();
+
+    QCoro::Task<> removeAttachments(QStringList ids);
+    QCoro::Task<AttachmentResult> uploadBlob(QString id, QByteArray bytes);
+    QCoro::Task<std::optional<QByteArray>> downloadBlob(QString id);
+    QCoro::Task<> deleteBlob(QString id);
+    void keepAvatar(const QByteArray& jpeg);
+    void loadAvatarFromCache();
+    void clearAvatar();
+
     static inline const QString fallbackNotebookName = QStringLiteral("Allgemein");
 
     bool m_loadBegun = false;
@@ -346,6 +404,15 @@ private:
     Delay m_saveDelay{std::chrono::milliseconds(400), [this] { flushNotePersist(); }};
     Delay m_previewDelay{std::chrono::milliseconds(700), [this] { refreshPreview(); }};
     Delay m_tagDelay{std::chrono::milliseconds(700), [this] { recomputeSidebarTags(); }};
+
+    LocalVault m_vault{db, secrets};
+    BlobCache m_blobs{baseDir + "/Attachments"};
+    Delay m_cloudDelay{std::chrono::milliseconds(1200), [this] { syncCloud(); }};
+    Delay m_cloudPoll{std::chrono::seconds(20), [this] { pollCloud(); }};
+    /// Shared only so that a sign-in can tell, after waiting for the keyring, that it has been given up.
+    std::shared_ptr<CloudClient> m_signInClient;
+    std::unique_ptr<CloudClient> m_logoutClient;
+    std::unique_ptr<CloudConnection> m_cloud; ///< Null while signed out.
 
     /// Behind everything that its operations use, because it unwinds them when it goes.
     CalendarSync m_calendarSync{db, secrets, calendarSyncHooks()};

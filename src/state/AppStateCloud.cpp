@@ -1,7 +1,214 @@
+#include "cloud/CloudKeychain.h"
 #include "state/AppState.h"
+
+#include <QPointer>
+#include <QSysInfo>
 
 namespace penvar {
 
-void AppState::scheduleCloudSync() {}
+namespace {
+
+AppState::Failure failureOf(CloudSync::Outcome outcome)
+{
+    using enum CloudSync::Outcome;
+    switch (outcome) {
+    case synced: return std::nullopt;
+    case locked: return loc("Gesperrt – E2EE-Passphrase erforderlich", "Locked – E2EE passphrase required");
+    case unreadable: return loc("Nicht alle Einträge ließen sich entschlüsseln", "Some records could not be decrypted");
+    case storeFailed: return loc("Nicht alle Einträge ließen sich speichern", "Some records could not be saved");
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+QCoro::Task<> AppState::loadCloudAccount()
+{
+    cloudBaseURL = db.meta(MetaKey::cloudBaseURL).value_or("");
+    const QString email = db.meta(MetaKey::cloudEmail).value_or("");
+    if (email.isEmpty() || cloudBaseURL().isEmpty())
+        co_return;
+
+    const QPointer alive(this);
+    SecretStore& keychain = secrets;
+    const Lookup<QString> token = co_await keychain.read(CloudKeychain::token);
+    if (!token)
+        co_return;
+    co_await keychain.read(E2EEKeychain::masterKey);
+    // The keyring may have kept the user waiting for long enough to sign in anew.
+    if (!alive || m_cloud)
+        co_return;
+
+    openCloudConnection(email, *token);
+    loadAvatarFromCache();
+    scheduleCloudSync();
+    refreshAvatar();
+}
+
+QCoro::Task<AppState::Failure> AppState::connectCloud(
+    QString baseURL, QString email, QString password, bool registering)
+{
+    baseURL = CloudClient::normalizedBaseURL(baseURL);
+    email = CloudClient::normalizedEmail(email);
+    const QString device = QSysInfo::machineHostName();
+    m_signInClient = std::make_shared<CloudClient>(baseURL);
+    const std::weak_ptr<CloudClient> attempt = m_signInClient;
+
+    CloudSession session;
+    try {
+        const auto signIn = registering ? &CloudClient::registerAccount : &CloudClient::login;
+        session = co_await std::invoke(signIn, *m_signInClient, email, password, device);
+    } catch (const CloudError& error) {
+        co_return error.description();
+    }
+
+    SecretStore& keychain = secrets;
+    const bool tokenKept = co_await keychain.write(CloudKeychain::token, session.token);
+    if (tokenKept)
+        co_await keychain.read(E2EEKeychain::masterKey);
+    if (attempt.expired())
+        throw Cancelled();
+    if (!tokenKept)
+        co_return keychainFailure();
+
+    flushNotePersist();
+    const bool stored = db.transaction([&] {
+        return db.setMeta(MetaKey::cloudBaseURL, baseURL) && db.setMeta(MetaKey::cloudEmail, email)
+            && db.setMeta(MetaKey::cloudCursor, "0") && db.markAllContentDirty();
+    });
+    if (!stored) {
+        keychain.remove(CloudKeychain::token);
+        co_return storeFailure();
+    }
+    cloudBaseURL = baseURL;
+    openCloudConnection(email, session.token);
+    followUpSignIn();
+    co_return std::nullopt;
+}
+
+void AppState::cancelCloudSignIn()
+{
+    m_signInClient.reset();
+}
+
+void AppState::logoutCloud()
+{
+    m_cloudDelay.cancel();
+    m_cloudPoll.cancel();
+    if (m_cloud) {
+        m_logoutClient = std::make_unique<CloudClient>(cloudBaseURL());
+        m_logoutClient->logout(m_cloud->token);
+        m_cloud.reset();
+    }
+    // Either of the two is enough to stay signed out at the next start.
+    secrets.remove(CloudKeychain::token);
+    std::ignore = db.setMeta(MetaKey::cloudEmail, "") && db.setMeta(MetaKey::cloudCursor, "0");
+
+    cloudEmail = std::nullopt;
+    cloudStatus = DAVSyncStatus();
+    showQuota({});
+    clearAvatar();
+}
+
+void AppState::scheduleCloudSync()
+{
+    if (m_cloud && cloudAutoSyncEnabled.peek())
+        m_cloudDelay.restart();
+}
+
+QCoro::Task<> AppState::syncCloud()
+{
+    if (m_cloud && !m_cloud->isSyncing)
+        cloudStatus = {.state = DAVSyncStatus::State::syncing, .lastSync = cloudStatus.peek().lastSync};
+    return performCloudSync();
+}
+
+bool AppState::isCloudSyncing() const
+{
+    return m_cloud && m_cloud->isSyncing;
+}
+
+QCoro::Task<> AppState::refreshCloudAccount()
+{
+    try {
+        if (m_cloud)
+            showQuota(co_await m_cloud->client.account(m_cloud->token));
+    } catch (const CloudError&) {
+        // The last figures stay on show.
+    }
+}
+
+void AppState::openCloudConnection(const QString& email, const QString& token)
+{
+    const CloudSync::Hooks hooks{
+        .flush = [this] { flushNotePersist(); }, .merged = [this](const MergeReport& report) { showMerged(report); }};
+    m_cloud = std::make_unique<CloudConnection>(cloudBaseURL(), token, db, m_vault, hooks);
+    cloudEmail = email;
+    cloudStatus = DAVSyncStatus();
+    bumpE2EERevision();
+    m_cloudPoll.restart();
+}
+
+QCoro::Task<> AppState::followUpSignIn()
+{
+    co_await syncCloud();
+    co_await refreshAvatar();
+    view = AppView::settings;
+    pendingE2EEPrompt = true;
+}
+
+void AppState::pollCloud()
+{
+    m_cloudPoll.restart();
+    // Without the "syncing" status, so that a poll that brings nothing leaves the window alone.
+    if (cloudAutoSyncEnabled())
+        performCloudSync();
+}
+
+QCoro::Task<> AppState::performCloudSync()
+{
+    if (!m_cloud || std::exchange(m_cloud->isSyncing, true))
+        co_return;
+
+    Failure failure;
+    bool expired = false;
+    try {
+        failure = failureOf(co_await m_cloud->sync.run());
+    } catch (const CloudError& error) {
+        expired = error.isUnauthorized();
+        failure = expired ? loc("Sitzung abgelaufen – bitte erneut anmelden", "Session expired – please sign in again")
+                          : error.description();
+    }
+    m_cloud->isSyncing = false;
+    if (expired)
+        logoutCloud();
+
+    if (failure)
+        cloudStatus = {.state = DAVSyncStatus::State::failed, .failure = *failure, .lastSync = cloudStatus().lastSync};
+    else
+        cloudStatus = {.state = DAVSyncStatus::State::ok, .lastSync = clock()};
+}
+
+void AppState::showMerged(const MergeReport& report)
+{
+    for (const QString& id : report.removedAttachments)
+        m_blobs.remove(id);
+    if (report.sawVault)
+        bumpE2EERevision();
+    if (report.contentChanged)
+        reloadContentFromDB();
+}
+
+void AppState::showQuota(const CloudQuota& quota)
+{
+    cloudUsed = quota.used;
+    cloudLimit = quota.limit;
+}
+
+QString AppState::keychainFailure()
+{
+    return loc("Der Schlüsselbund ist nicht verfügbar. Ohne ihn lassen sich Zugangsdaten nicht sicher ablegen.",
+        "The keychain is not available. Without it, credentials cannot be stored safely.");
+}
 
 } // namespace penvar

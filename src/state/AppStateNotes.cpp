@@ -72,6 +72,7 @@ bool AppState::deleteNote(const QString& id)
     flushNotePersist();
     if (!db.softDelete(Database::Table::notes, id))
         return finishWrite(false);
+    deleteAttachments(id);
     notes.remove(id);
     noteListChanged();
     repairSelection();

@@ -1,0 +1,126 @@
+#include "platform/Files.h"
+#include "state/AppState.h"
+
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QUuid>
+
+namespace penvar {
+
+namespace {
+
+/// A blob is sealed and sent in one piece, so there is a limit even where the service names none.
+constexpr qint64 largestBlob = 1 << 30;
+
+bool fits(qint64 fileSize, const CloudQuota& quota)
+{
+    const qint64 sealedSize = fileSize + CloudCrypto::boxOverhead;
+    return sealedSize <= largestBlob && (quota.limit <= 0 || sealedSize <= quota.limit - quota.used);
+}
+
+} // namespace
+
+QCoro::Task<AttachmentResult> AppState::addAttachment(QString path, QString noteID)
+{
+    if (!m_cloud || !e2eeUnlocked())
+        co_return AttachmentResult::notAvailable;
+    const QFileInfo file(path);
+    // Another device may have made room since the figures were fetched.
+    if (!fits(file.size(), {.used = cloudUsed(), .limit = cloudLimit()}) || cloudLimit() <= 0)
+        co_await refreshCloudAccount();
+    if (!fits(file.size(), {.used = cloudUsed(), .limit = cloudLimit()}))
+        co_return AttachmentResult::quotaExceeded;
+    const auto bytes = Files::read(path);
+    if (!bytes)
+        co_return AttachmentResult::readFailed;
+
+    const Attachment attachment{.id = "att-" + QUuid::createUuid().toString(QUuid::WithoutBraces),
+        .noteID = noteID,
+        .filename = file.fileName(),
+        .mime = QMimeDatabase().mimeTypeForFileNameAndData(path, *bytes).name(),
+        .size = bytes->size() + CloudCrypto::boxOverhead,
+        .created = clock()};
+    const AttachmentResult result = co_await uploadBlob(attachment.id, *bytes);
+    if (result != AttachmentResult::success)
+        co_return result;
+
+    // The note may have been deleted during the upload.
+    if (!notes.contains(noteID) || !finishWrite(db.upsertAttachment(attachment))) {
+        co_await deleteBlob(attachment.id);
+        co_return AttachmentResult::uploadFailed;
+    }
+    m_blobs.write(attachment.id, *bytes);
+    reloadAttachments();
+    co_return AttachmentResult::success;
+}
+
+QCoro::Task<std::optional<QByteArray>> AppState::attachmentData(QString id)
+{
+    if (const auto cached = m_blobs.read(id))
+        co_return cached;
+    const auto bytes = co_await downloadBlob(id);
+    if (bytes)
+        m_blobs.write(id, *bytes);
+    co_return bytes;
+}
+
+QCoro::Task<> AppState::deleteAttachment(QString id)
+{
+    return removeAttachments({id});
+}
+
+QCoro::Task<> AppState::deleteAttachments(QString noteID)
+{
+    return removeAttachments(db.attachmentIDs(noteID).value_or(QStringList()));
+}
+
+QCoro::Task<> AppState::removeAttachments(QStringList ids)
+{
+    // The rows go first and at once: a blob is deleted only when nothing points at it any more.
+    const auto deleteRow = [this](const QString& id) { return db.softDelete(Database::Table::attachments, id); };
+    if (ids.isEmpty() || !finishWrite(db.transaction([&] { return std::ranges::all_of(ids, deleteRow); })))
+        co_return;
+    for (const QString& id : ids)
+        m_blobs.remove(id);
+    reloadAttachments();
+    for (const QString& id : ids)
+        co_await deleteBlob(id);
+}
+
+QCoro::Task<AttachmentResult> AppState::uploadBlob(QString id, QByteArray bytes)
+{
+    const auto masterKey = m_vault.masterKey();
+    if (!m_cloud || !masterKey)
+        co_return AttachmentResult::notAvailable;
+    try {
+        showQuota(co_await m_cloud->client.putBlob(m_cloud->token, id, CloudCrypto::sealFile(bytes, *masterKey, id)));
+        co_return AttachmentResult::success;
+    } catch (const CloudError& error) {
+        co_return error.isOverQuota() ? AttachmentResult::quotaExceeded : AttachmentResult::uploadFailed;
+    }
+}
+
+QCoro::Task<std::optional<QByteArray>> AppState::downloadBlob(QString id)
+{
+    const auto masterKey = m_vault.masterKey();
+    if (!m_cloud || !masterKey || !BlobCache::isPlainName(id))
+        co_return std::nullopt;
+    try {
+        const QByteArray sealed = co_await m_cloud->client.getBlob(m_cloud->token, id);
+        co_return CloudCrypto::openFile(sealed, *masterKey, id);
+    } catch (const CloudError&) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<> AppState::deleteBlob(QString id)
+{
+    try {
+        if (m_cloud && BlobCache::isPlainName(id))
+            showQuota(co_await m_cloud->client.deleteBlob(m_cloud->token, id));
+    } catch (const CloudError&) {
+        // The blob stays behind, sealed.
+    }
+}
+
+} // namespace penvar
