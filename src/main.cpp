@@ -1,1 +1,7 @@
-int main() {}
+#include "tools/Modes.h"
+
+int main(int argc, char** argv)
+{
+    if (const auto request = penvar::findMode(QStringList(argv, argv + argc)))
+        return penvar::runMode(*request);
+}

@@ -39,6 +39,12 @@ QString AppState::storePath(const QString& baseDir)
     return baseDir.isEmpty() ? QString() : QDir(baseDir).filePath("Zuduro.penvar");
 }
 
+bool AppState::isStoreFile(const QString& path, const QString& baseDir)
+{
+    return std::ranges::any_of(std::array{"", "-wal", "-shm"},
+        [&](const char* suffix) { return Files::isSame(path, storePath(baseDir) + suffix); });
+}
+
 void AppState::loadOrSeed()
 {
     if (std::exchange(m_loadBegun, true))

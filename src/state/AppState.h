@@ -49,6 +49,8 @@ public:
     /// The user's own base folder.
     static QString standardBaseDir();
     static QString storePath(const QString& baseDir);
+    /// Whether `path` leads to the store in `baseDir` or to its log, which nothing may be written over.
+    static bool isStoreFile(const QString& path, const QString& baseDir);
 
     const QString baseDir;
     const Clock clock;

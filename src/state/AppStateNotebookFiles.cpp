@@ -1,4 +1,3 @@
-#include "platform/Files.h"
 #include "state/AppState.h"
 #include "store/NotebookFile.h"
 
@@ -50,7 +49,7 @@ bool AppState::exportNotebook(const QString& id, const QString& path)
     if (!exported)
         return false;
     const QString failure = loc("Das Notizbuch wurde nicht gespeichert", "The notebook was not saved");
-    if (Files::isSame(path, db.path())) {
+    if (isStoreFile(path, baseDir)) {
         raiseAlert({.title = failure,
             .message = loc("In dieser Datei liegen alle deine Daten. Wähle einen anderen Namen:",
                            "This file holds all your data. Choose another name:")

@@ -1,0 +1,100 @@
+#include "platform/SingleInstance.h"
+
+#include "platform/Log.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace penvar {
+
+namespace {
+
+constexpr std::chrono::seconds patience{20};
+constexpr int retryMilliseconds = 50;
+
+/// Not in the folder itself, whose path may be too long for a socket.
+QString socketPath(const QString& folder)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(QFileInfo(folder).canonicalFilePath().toUtf8(), QCryptographicHash::Sha256);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/penvar-" + hash.toHex().first(16);
+}
+
+bool handOver(const QString& socketPath, const QStringList& paths, QDeadlineTimer deadline)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
+        return false;
+    QDataStream stream(&socket);
+    stream << paths;
+    return socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& folder)
+    : m_folderDescriptor(::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    , m_socketPath(socketPath(folder))
+{
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    QObject::connect(&m_server, &QLocalServer::newConnection, [this] {
+        while (QLocalSocket* client = m_server.nextPendingConnection())
+            serve(client);
+    });
+}
+
+SingleInstance::~SingleInstance()
+{
+    m_server.close();
+    if (m_folderDescriptor >= 0)
+        ::close(m_folderDescriptor);
+}
+
+SingleInstance::Role SingleInstance::claim(const QStringList& paths)
+{
+    // The owner may be just starting or just ending, so try both ways until one works.
+    for (const QDeadlineTimer deadline(patience); !tryLock(); QThread::msleep(retryMilliseconds)) {
+        if (handOver(m_socketPath, paths, deadline))
+            return Role::handedOver;
+        if (deadline.hasExpired())
+            return Role::unanswered;
+    }
+    QLocalServer::removeServer(m_socketPath);
+    if (!m_server.listen(m_socketPath))
+        printLine("[app] later starts cannot hand over their files: " + m_server.errorString());
+    return Role::first;
+}
+
+bool SingleInstance::tryLock() const
+{
+    // The system drops the lock however the process ends. Where the folder cannot be locked at all, go on without.
+    return ::flock(m_folderDescriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+void SingleInstance::serve(QLocalSocket* client)
+{
+    QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+    QObject::connect(client, &QLocalSocket::readyRead, client, [this, client] {
+        QDataStream stream(client);
+        QStringList paths;
+        stream.startTransaction();
+        stream >> paths;
+        if (!stream.commitTransaction())
+            return;
+        onHandOver(paths);
+        client->putChar('\n');
+        client->flush();
+    });
+}
+
+} // namespace penvar

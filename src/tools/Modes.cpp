@@ -1,0 +1,40 @@
+#include "tools/Modes.h"
+
+#include "platform/Product.h"
+#include "tools/DBTest.h"
+
+#include <QApplication>
+
+namespace penvar {
+
+QList<Mode> allModes()
+{
+    using Arguments = const QStringList&;
+    return {
+        {"--dbtest", 1, [](Arguments arguments) { return DBTest::run(arguments[0]); }},
+    };
+}
+
+std::optional<ModeRequest> findMode(const QStringList& commandLine, const QList<Mode>& modes)
+{
+    for (const Mode& mode : modes) {
+        const qsizetype index = commandLine.indexOf(mode.flag);
+        if (index >= 0 && index + mode.argumentCount < commandLine.size())
+            return ModeRequest{.mode = mode, .arguments = commandLine.mid(index + 1, mode.argumentCount)};
+    }
+    return std::nullopt;
+}
+
+int runMode(const ModeRequest& request)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    // Qt gets none of the arguments, or it would take "--icon" for an option of its own.
+    QByteArray name = Product::name;
+    int argc = 1;
+    char* argv[] = {name.data(), nullptr};
+    const QApplication application(argc, argv);
+    return request.mode.run(request.arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace penvar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace penvar {
+
+/// A self-test or renderer that a command-line flag runs in place of the window.
+struct Mode {
+    QString flag;
+    qsizetype argumentCount = 0;
+    /// Gets the arguments that follow the flag. The process exits with 0 when it returns true, and with 1 otherwise.
+    std::function<bool(const QStringList&)> run;
+};
+
+struct ModeRequest {
+    Mode mode;
+    QStringList arguments;
+};
+
+/// In the order in which their flags are tested.
+QList<Mode> allModes();
+
+/// The first of the modes whose flag, where it first stands, is followed by enough arguments.
+std::optional<ModeRequest> findMode(const QStringList& commandLine, const QList<Mode>& modes = allModes());
+
+/// Runs the mode in an application of its own that needs no display, and gives the exit code.
+int runMode(const ModeRequest& request);
+
+} // namespace penvar

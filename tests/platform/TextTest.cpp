@@ -1,0 +1,58 @@
+#include "platform/Text.h"
+
+namespace penvar {
+namespace {
+
+TEST(Text, TrimmingRemovesBlanksOfAnyWidthButNoLineBreaks)
+{
+    EXPECT_EQ(Text::trimBlanks("\t \u00a0a b\u3000"), "a b");
+    EXPECT_EQ(Text::trimBlanks(" \na\r "), "\na\r");
+    EXPECT_EQ(Text::splitList(u" a ,, ,b\nc,"), (QStringList{"a", "b\nc"}));
+}
+
+TEST(Text, StepsOverUserPerceivedCharactersInBothDirections)
+{
+    const QStringList pieces{
+        "a", "e\u0301", "\r\n", "👨‍👩‍👧", "🇩🇪", "🇫🇷", "x" + QString(100, QChar(0x301)), "ß"};
+    const QString text = pieces.join("");
+    EXPECT_EQ(Text::graphemes(text), pieces);
+    EXPECT_EQ(Text::graphemeCount(text), pieces.size());
+    EXPECT_EQ(Text::prefix(text, 2), "ae\u0301");
+    EXPECT_EQ(Text::prefix(text, 99), text);
+
+    qsizetype end = text.size();
+    for (const QString& piece : pieces | std::views::reverse) {
+        EXPECT_EQ(Text::previousGrapheme(text, end), end - piece.size()) << piece.toStdString();
+        end -= piece.size();
+    }
+}
+
+TEST(Text, FindsCaselesslyAndCanonicallyWithoutFoldingAccents)
+{
+    const struct {
+        QString text, query;
+        QList<TextRange> matches;
+    } cases[] = {
+        {"aaaa", "aa", {{0, 2}, {2, 2}}},
+        {"note NOTE", "Note", {{0, 4}, {5, 4}}},
+        {"😀 Cafe\u0301 café cafe", "CAFÉ", {{3, 5}, {9, 4}}},
+        {"Cafe\u0301 café cafe", "cafe", {{11, 4}}},
+        {"Straße", "STRASSE", {{0, 6}}},
+        {"a.c abc", ".", {{1, 1}}},
+        {"abc", "", {}},
+    };
+    for (const auto& [text, query, matches] : cases)
+        EXPECT_EQ(Text::findAll(text, query), matches) << text.toStdString();
+}
+
+TEST(Text, OrdersByCodePointAndRefusesBrokenUtf8)
+{
+    EXPECT_TRUE(Text::precedes(u"Z", u"a"));
+    EXPECT_TRUE(Text::precedes(u"\uff21", u"\U0001d400"));
+    EXPECT_EQ(Text::decodeUtf8("Grüße"), "Grüße");
+    EXPECT_FALSE(Text::decodeUtf8("Gr\xfc"));
+    EXPECT_FALSE(Text::decodeUtf8("cut \xc3"));
+}
+
+} // namespace
+} // namespace penvar

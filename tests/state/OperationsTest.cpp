@@ -1,0 +1,190 @@
+#include "platform/Files.h"
+#include "support/TestState.h"
+
+namespace penvar {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+struct Operations : testing::Test {
+    Operations() { app.now = 2'000'000'000; }
+
+    /// The cache is patched instead of reloaded, so every test checks that it still mirrors the store.
+    void TearDown() override
+    {
+        QList<Note> stored = app->db.loadNotes().value();
+        ASSERT_EQ(stored.size(), app->notes.size());
+        for (qsizetype index = 0; const Note& cached : app->notes.all()) {
+            Note& note = stored[index++];
+            EXPECT_NEAR(note.updated, cached.updated, 0.1);
+            note.updated = cached.updated;
+            EXPECT_EQ(note, cached) << cached.id.toStdString();
+        }
+        for (const Notebook& notebook : app->notebooks())
+            EXPECT_EQ(app->notes.count(notebook.id), std::ranges::count(stored, notebook.id, &Note::notebookID));
+        EXPECT_EQ(app->db.loadNotebooks(), app->notebooks());
+        EXPECT_EQ(app->db.loadTodos(), app->todos());
+    }
+
+    QString file(const QString& name, const QByteArray& content)
+    {
+        EXPECT_TRUE(Files::write(app.folder.filePath(name), content));
+        return app.folder.filePath(name);
+    }
+
+    TestState app;
+    const QString exportPath = app.folder.filePath("Export.penvar");
+};
+
+TEST_F(Operations, NotesMadeInOneSecondOverwriteNeitherEachOtherNorATombstone)
+{
+    app->view = AppView::tasks;
+    ASSERT_TRUE(app->createNote());
+    EXPECT_EQ(*app->selectedNote(),
+        (Note{"notiz-2000000000", "Neue Notiz", "nb-arbeit", {}, *app.now, *app.now, "# Neue Notiz\n\n"}));
+    EXPECT_EQ(app->view(), AppView::notes);
+    ASSERT_TRUE(app->deleteNote(app->selectedNoteID()));
+
+    app->selectedNotebookID = "nb-archiv";
+    ASSERT_TRUE(app->createNote(NoteType::todo));
+    app->updateNoteTitle(app->selectedNoteID(), " Idee ");
+    ASSERT_TRUE(app->duplicateNote(app->selectedNoteID()));
+    EXPECT_THAT(app->filteredNoteIDs(), ElementsAre("notiz-2000000001", "notiz-2000000002"));
+    EXPECT_EQ(app->selectedNote()->title, "Idee Kopie");
+    EXPECT_EQ(app->selectedNote()->body, "- [ ] ");
+}
+
+TEST_F(Operations, ADraggedNoteLandsBeforeItsTargetInTheVisibleList)
+{
+    app->selectedNotebookID = "nb-arbeit";
+    ASSERT_TRUE(app->reorderNote("wochennotiz-kw-28", "design-kritik-08-juli"));
+    EXPECT_THAT(app->filteredNoteIDs(), ElementsAre("roadmap-q3", "wochennotiz-kw-28", "design-kritik-08-juli"));
+    ASSERT_TRUE(app->reorderNote("design-kritik-08-juli", "roadmap-q3"));
+    EXPECT_THAT(app->filteredNoteIDs(), ElementsAre("design-kritik-08-juli", "roadmap-q3", "wochennotiz-kw-28"));
+    EXPECT_FALSE(app->reorderNote("roadmap-q3", "roadmap-q3"));
+    EXPECT_FALSE(app->reorderNote("roadmap-q3", "leseliste"));
+    app->setNoteHidden("leseliste", true);
+}
+
+TEST_F(Operations, OpenedFilesBecomeNotesAndUnreadableOnesAreSkipped)
+{
+    const QStringList paths{file("Einkauf.v1.md", "Äpfel"), app.folder.path(),
+        file("alt.txt",
+            "Gr\xfc\xdf"
+            "e")};
+    ASSERT_TRUE(app->importMarkdownFiles(paths));
+    EXPECT_THAT(app->notes.ids().first(2), ElementsAre("notiz-import-2000000000-2", "notiz-import-2000000000-0"));
+    EXPECT_EQ(app->selectedNote()->body, "Grüße");
+    EXPECT_EQ(app->notes.find("notiz-import-2000000000-0")->title, "Einkauf.v1");
+
+    ASSERT_TRUE(app->importMarkdownFiles(paths));
+    EXPECT_EQ(app->notes.size(), 9);
+    EXPECT_FALSE(app->importMarkdownFiles({"/no/such/file"}));
+}
+
+TEST_F(Operations, NotebooksTakeColoursInTurnAndNeedAName)
+{
+    ASSERT_TRUE(app->addNotebook(" Fünf\t") && app->addNotebook("Sechs") && app->addNotebook("Sieben"));
+    EXPECT_EQ(app->notebooks()[4], (Notebook{"nb-2000000000000", "Fünf", "ff9f0a", 4}));
+    EXPECT_EQ(app->notebooks()[6], (Notebook{"nb-2000000000002", "Sieben", "ff2d78", 6}));
+    EXPECT_FALSE(app->addNotebook(" "));
+    EXPECT_FALSE(app->renameNotebook("nb-ideen", " "));
+    ASSERT_TRUE(app->renameNotebook("nb-ideen", " Neu ") && app->setNotebookColor("nb-ideen", "123456"));
+    EXPECT_EQ(app->notebook("nb-ideen"), (Notebook{"nb-ideen", "Neu", "123456", 2}));
+}
+
+TEST_F(Operations, TheNotesOfDeletedNotebooksEndUpInAGeneralOneWithTheirLastEdit)
+{
+    app->selectedNotebookID = "nb-arbeit";
+    app->updateSelectedBody("last edit");
+    for (const Notebook& notebook : SeedData::notebooks())
+        ASSERT_TRUE(app->deleteNotebook(notebook.id));
+    ASSERT_THAT(app->notebooks(), ElementsAre(Field(&Notebook::name, "Allgemein")));
+    EXPECT_EQ(app->notes.count(app->notebooks()[0].id), 5);
+    EXPECT_EQ(app->selectedNote()->body, "last edit");
+    EXPECT_FALSE(app->selectedNotebookID());
+}
+
+TEST_F(Operations, ADeletionStopsAtTheStepThatFails)
+{
+    ASSERT_TRUE(app->db.upsertAttachment({.id = "a", .noteID = "leseliste"}));
+    app.failOn("UPDATE ON notes");
+    EXPECT_FALSE(app->deleteNote("leseliste"));
+    EXPECT_FALSE(app->deleteNotebook("nb-persoenlich"));
+    EXPECT_EQ(app->db.loadAttachments("leseliste")->size(), 1);
+    EXPECT_EQ(app->notebooks(), SeedData::notebooks());
+    EXPECT_EQ(app->alerts().size(), 1);
+}
+
+TEST_F(Operations, ImportingAnExportedNotebookCopiesItsNotesAndKeepsKnownTasks)
+{
+    app->updateSelectedBody("not saved yet");
+    ASSERT_TRUE(app->exportNotebook("nb-arbeit", exportPath));
+    const Note bystander{.id = "roadmap-q3-nb-2000000000000", .updated = 1, .body = "in the way"};
+    ASSERT_TRUE(app->db.upsertNote(bystander, 0) && app->toggleTodo("t1") && app->deleteTodo("t2"));
+
+    ASSERT_TRUE(app->importNotebook(exportPath));
+    EXPECT_EQ(app->activeNotebook(), (Notebook{"nb-2000000000000", "Arbeit", "ff2d78", 4}));
+    EXPECT_EQ(app->filteredNoteIDs().size(), 3);
+    EXPECT_EQ(app->selectedNoteID(), "wochennotiz-kw-28-nb-2000000000000");
+    EXPECT_EQ(app->selectedNote()->body, "not saved yet");
+    EXPECT_EQ(*app->notes.find(bystander.id), bystander);
+    EXPECT_EQ(app->todos().size(), 8);
+    EXPECT_TRUE(app->todos()[0].done);
+
+    app.restart();
+    EXPECT_EQ(app->lastSavedPath(), exportPath);
+}
+
+TEST_F(Operations, AnImportThatFailsHalfWayAddsNothing)
+{
+    ASSERT_TRUE(app->exportNotebook("nb-arbeit", exportPath) && app->deleteTodo("t2"));
+    app.failOn("INSERT ON todos");
+    EXPECT_FALSE(app->importNotebook(exportPath));
+    EXPECT_EQ(app->notebooks(), SeedData::notebooks());
+    EXPECT_EQ(app->alerts().size(), 1);
+}
+
+TEST_F(Operations, AnExportNeverReplacesTheStoreAndAFailedOneIsNotRemembered)
+{
+    ASSERT_TRUE(QFile::link(app.folder.path(), app.folder.filePath("link")));
+    for (const char* name : {"Zuduro.penvar", "link/Zuduro.penvar", "missing/Export.penvar"}) {
+        EXPECT_FALSE(app->exportNotebook("nb-ideen", app.folder.filePath(name)));
+        EXPECT_TRUE(app->alerts().value(0).message.endsWith(name));
+        app->dismissAlert();
+    }
+    app.restart();
+    EXPECT_FALSE(app->lastSavedPath());
+    EXPECT_EQ(app->notes.size(), 5);
+}
+
+TEST_F(Operations, TasksAreGroupedCountedAndLeftAloneWhenTheStoreRefuses)
+{
+    ASSERT_TRUE(app->toggleTodo("t3"));
+    EXPECT_EQ(app->progressPct(), 13);
+    ASSERT_TRUE(app->addTodo({.text = "a", .group = TodoGroup::morgen})
+        && app->addTodo({.text = "b", .group = TodoGroup::morgen}));
+    EXPECT_THAT(app->groupedTodos()[1].items,
+        ElementsAre(Field(&Todo::id, "todo-2000000000000"), Field(&Todo::id, "todo-2000000000001")));
+
+    const QList<Todo> before = app->todos();
+    app.setStoreWritable(false);
+    EXPECT_FALSE(app->toggleTodo("t1") || app->addTodo({}) || app->updateTodo({.id = "t1"}) || app->deleteTodo("t1"));
+    EXPECT_EQ(app->todos(), before);
+}
+
+TEST_F(Operations, PlannerEntriesAreAddedChangedAndDeleted)
+{
+    ASSERT_TRUE(app->addPlannerEvent({.weekday = 0, .title = "Neu"}));
+    PlannerEvent added = app->events()[2];
+    EXPECT_EQ(added.id, "ev-2000000000000");
+    added.title = "Anders";
+    ASSERT_TRUE(app->updatePlannerEvent(added) && app->deletePlannerEvent("ev-0"));
+    EXPECT_EQ(app->events()[1], added);
+    EXPECT_FALSE(app->updatePlannerEvent({.id = "ev-0"}));
+    EXPECT_EQ(app->db.loadEvents(), app->events());
+}
+
+} // namespace
+} // namespace penvar

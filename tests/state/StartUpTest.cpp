@@ -1,0 +1,158 @@
+#include "platform/Files.h"
+#include "support/TestState.h"
+
+namespace penvar {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using Start = TestState::Start;
+
+QJsonObject storedSettings(TestState& app)
+{
+    return QJsonDocument::fromJson(app->db.meta(MetaKey::settings).value_or("").toUtf8()).object();
+}
+
+TEST(StartUp, SeedsOnlyOnceAndReplacesTheLastNotebookWithAGeneralOne)
+{
+    TestState app;
+    EXPECT_EQ(app->notes.size(), 5);
+    EXPECT_EQ(app->selectedNoteID(), "wochennotiz-kw-28");
+    EXPECT_TRUE(app->previewBody().startsWith("# Wochennotiz"));
+    EXPECT_THAT(app->sidebarTags(), ElementsAre("editor", "ideen", "lesen", "meeting", "roadmap"));
+
+    ASSERT_TRUE(app->db.exec("UPDATE notebooks SET deleted=1; UPDATE notes SET deleted=1"));
+    app.restart();
+    EXPECT_THAT(app->notebooks(), ElementsAre(Field(&Notebook::name, "Allgemein")));
+    EXPECT_EQ(app->selectedNoteID(), "");
+    EXPECT_EQ(app->sidebarTags(), SeedData::tags());
+}
+
+TEST(StartUp, ASeedingThatFailsHalfWayIsTakenBackAndDoneAtTheNextStart)
+{
+    TestState app(Start::notLoaded);
+    app.failOn("INSERT ON todos");
+    app->loadOrSeed();
+    EXPECT_EQ(app->alerts().size(), 1);
+    EXPECT_EQ(app->db.rowCount(Database::Table::notebooks), 0);
+    EXPECT_EQ(app->db.rowCount(Database::Table::notes), 0);
+
+    app.restart();
+    EXPECT_EQ(app->todos(), SeedData::todos());
+}
+
+TEST(StartUp, AStoreThatCannotBeCountedIsNotTakenForANewOne)
+{
+    TestState app;
+    app->updateNoteTitle("leseliste", "Mine");
+    app.restart(Start::notLoaded);
+    ASSERT_TRUE(app->db.exec("ALTER TABLE notebooks RENAME TO elsewhere"));
+    app->loadOrSeed();
+    EXPECT_EQ(app->alerts().size(), 1);
+    EXPECT_EQ(app->notes.find("leseliste")->title, "Mine");
+}
+
+TEST(StartUp, ADamagedStoreIsReportedWithItsPathAndLeftAsItIs)
+{
+    TestState app(Start::notLoaded);
+    const TemporaryFolder folder;
+    const QString path = AppState::storePath(folder.path());
+    const QByteArray garbage(5000, 'x');
+    ASSERT_TRUE(Files::write(path, garbage));
+
+    AppState state(folder.path(), app.secrets, app.defaults);
+    state.loadOrSeed();
+    ASSERT_EQ(state.alerts().size(), 1);
+    EXPECT_TRUE(state.alerts()[0].message.contains(path));
+    EXPECT_FALSE(state.createNote());
+    state.prepareToQuit();
+    EXPECT_EQ(Files::read(path), garbage);
+}
+
+TEST(Settings, EverySettingSurvivesARestart)
+{
+    const QJsonObject record{{"appearance", "light"}, {"accent", "Violett"}, {"glow", false}, {"density", "Kompakt"},
+        {"editorMode", "source"}, {"splitCompanion", "planner"}, {"selectedNoteID", "leseliste"}, {"skin", "macOS"},
+        {"language", "en"}, {"cheatSheetVisible", false}, {"editorSplitFraction", 0.25}, {"cheatSplitFraction", 0.4},
+        {"showEditorStatus", false}, {"navCollapsed", true}, {"noteListCollapsed", true}, {"sidebarWidth", 260},
+        {"noteListWidth", 320}, {"profileFirstName", "Ada"}, {"profileLastName", "L."}, {"bossStyle", "lcars"}};
+    TestState app;
+    ASSERT_TRUE(app->db.setMeta(MetaKey::settings, QJsonDocument(record).toJson()));
+    app.restart();
+    EXPECT_EQ(LocState::effective(), Loc::en);
+    EXPECT_EQ(app->noteListWidth(), 320);
+    EXPECT_EQ(storedSettings(app), record);
+
+    app->accent = Accent::cyan;
+    app->previewFontSize = 20;
+    app->confirmDeleteNote = false;
+    app.restart();
+    EXPECT_EQ(app->accent(), Accent::cyan);
+    EXPECT_EQ(app->previewFontSize(), 20);
+    EXPECT_FALSE(app->confirmDeleteNote());
+
+    app->sidebarWidth = 300;
+    EXPECT_EQ(storedSettings(app)["sidebarWidth"], 260);
+    app->prepareToQuit();
+    EXPECT_EQ(storedSettings(app)["sidebarWidth"], 300);
+}
+
+TEST(Settings, ARecordIsTakenOrIgnoredAsAWhole)
+{
+    const struct {
+        QString key;
+        QJsonValue value;
+        bool taken;
+    } cases[] = {
+        {"unknown", 1, true},
+        {"sidebarWidth", QJsonValue::Null, true},
+        {"sidebarWidth", "300", false},
+        {"accent", "magenta", false},
+        {"glow", QJsonValue::Undefined, false},
+    };
+    TestState app;
+    for (const auto& [key, value, taken] : cases) {
+        QJsonObject record{{"appearance", "light"}, {"accent", "Cyan"}, {"glow", true}, {"density", "Kompakt"},
+            {"editorMode", "split"}, {"selectedNoteID", "gone"}, {"skin", "Neon"}, {"language", "de"}};
+        record.insert(key, value);
+        ASSERT_TRUE(app->db.setMeta(MetaKey::settings, QJsonDocument(record).toJson()));
+        app.restart();
+        EXPECT_EQ(app->appearance(), taken ? Appearance::light : Appearance::dark) << key.toStdString();
+        EXPECT_EQ(app->sidebarWidth(), 250);
+        EXPECT_EQ(app->selectedNoteID(), "wochennotiz-kw-28");
+        EXPECT_EQ(storedSettings(app).size(), 20);
+    }
+}
+
+TEST(Settings, NothingIsWrittenBeforeTheLoadAndDefaultsOfTheWrongKindAreIgnored)
+{
+    TestState app(Start::notLoaded);
+    app.defaults.set({{"penvar.editorFontSize", "18"}, {"penvar.previewAppearance", "Light"}});
+    app.restart(Start::notLoaded);
+    EXPECT_EQ(app->editorFontSize(), 14);
+    EXPECT_EQ(app.defaults.value("penvar.previewAppearance"), "dark");
+
+    app->language = AppLanguage::en;
+    EXPECT_EQ(app.defaults.value("AppleLanguages"), QJsonArray{"en"});
+    app->language = AppLanguage::system;
+    EXPECT_TRUE(app.defaults.value("AppleLanguages").isUndefined());
+    EXPECT_FALSE(app->db.meta(MetaKey::settings));
+}
+
+TEST(Reload, DropsTheSelectionsThatASyncHasRemoved)
+{
+    TestState app;
+    app->selectedNotebookID = "nb-ideen";
+    app->selectedNoteID = "ideen-dump";
+    ASSERT_TRUE(app->db.applyCloudRecord({.kind = "notebook", .id = "nb-ideen", .deleted = true}));
+    ASSERT_TRUE(app->db.applyCloudRecord({.kind = "note", .id = "ideen-dump", .deleted = true}));
+    app->reloadContentFromDB();
+    EXPECT_EQ(app->selectedNoteID(), "wochennotiz-kw-28");
+    EXPECT_FALSE(app->sidebarTags().contains("ideen"));
+
+    ASSERT_TRUE(app->createNote());
+    EXPECT_EQ(app->selectedNote()->notebookID, "nb-arbeit");
+}
+
+} // namespace
+} // namespace penvar
