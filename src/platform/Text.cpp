@@ -121,15 +121,13 @@ qsizetype nextGrapheme(QStringView text, qsizetype position)
 
 qsizetype previousGrapheme(QStringView text, qsizetype position)
 {
-    if (isPlainBoundary(text, position - 1))
-        return position - 1;
-    for (qsizetype reach = graphemeWindow;; reach *= 2) {
-        const qsizetype start = std::max<qsizetype>(0, position - reach);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.sliced(start, position - start));
-        finder.toEnd();
-        if (const qsizetype offset = finder.toPreviousBoundary(); offset > 1 || start == 0)
-            return start + offset;
-    }
+    // Flags pair up from the left, so go back to a character that surely stands alone and count forward from there.
+    qsizetype start = position - 1;
+    while (start > 0 && (text[start].unicode() >= firstCombiningMark || text[start] == u'\n'))
+        --start;
+    for (qsizetype next = nextGrapheme(text, start); next < position; next = nextGrapheme(text, next))
+        start = next;
+    return start;
 }
 
 qsizetype graphemeCount(QStringView text)

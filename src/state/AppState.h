@@ -15,6 +15,7 @@
 #include "state/EditorBridge.h"
 #include "state/NoteCache.h"
 #include "store/SeedData.h"
+#include "ui/theme/Theme.h"
 
 #include <QImage>
 #include <QSet>
@@ -171,6 +172,8 @@ public:
     bool prepareToQuit();
 
     // The window (AppStateWindow.cpp).
+    Theme theme() const;
+    Theme previewTheme() const;
     /// Whether the signed-in account is the one that is offered the boss key.
     bool isOwner() const;
     void toggleSettings();

@@ -3,6 +3,16 @@
 
 namespace penvar {
 
+Theme AppState::theme() const
+{
+    return Theme(appearance(), accent(), glow(), density(), skin());
+}
+
+Theme AppState::previewTheme() const
+{
+    return Theme(previewAppearance(), accent(), glow(), density(), skin());
+}
+
 bool AppState::isOwner() const
 {
     const QString email = cloudEmail().value_or(QString()).toLower();

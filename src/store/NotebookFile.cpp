@@ -12,13 +12,22 @@ namespace penvar::NotebookFile {
 
 namespace {
 
+void removeJournals(const QString& path)
+{
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        QFile::remove(path + suffix);
+}
+
 bool fill(const QString& path, const Payload& payload)
 {
     Database file(path, Database::Mode::singleFile);
-    return file.transaction([&] {
+    const bool filled = file.transaction([&] {
         return file.upsertNotebook(payload.notebook) && file.upsertAll(payload.notes) && file.upsertAll(payload.todos)
             && file.upsertAll(payload.events);
     });
+    // A full disk leaves one behind.
+    removeJournals(path);
+    return filled;
 }
 
 bool replace(const QString& target, const QString& replacement)
@@ -28,8 +37,7 @@ bool replace(const QString& target, const QString& replacement)
     if (std::rename(QFile::encodeName(replacement), QFile::encodeName(target)) != 0)
         return false;
     // SQLite would take a journal of the old file for one of the new.
-    for (const char* companion : {"-wal", "-shm", "-journal"})
-        QFile::remove(target + companion);
+    removeJournals(target);
     return true;
 }
 
