@@ -1,0 +1,87 @@
+#include "cloud/CloudKeychain.h"
+#include "support/CloudFixture.h"
+
+namespace penvar {
+namespace {
+
+using CloudAccount = CloudFixture;
+
+TEST_F(CloudAccount, AddressesAreNormalised)
+{
+    EXPECT_EQ(CloudClient::normalizedBaseURL(" cloud.example\t"), "https://cloud.example");
+    EXPECT_EQ(
+        finish(a->connectCloud(" " + cloud.url() + "//", " Ada@Penvar.Example ", "password", true)), std::nullopt);
+    EXPECT_EQ(a->cloudEmail(), CloudDevice::email);
+    EXPECT_TRUE(cloud.accounts.contains(CloudDevice::email));
+}
+
+TEST_F(CloudAccount, AFailedSignInChangesNothing)
+{
+    a.signIn();
+    const auto signIn = [&](const QString& password, bool registering) {
+        return finish(b->connectCloud(cloud.url(), CloudDevice::email, password, registering)).value_or("");
+    };
+    EXPECT_EQ(signIn("wrong", false), "Server error 401 (wrong address or password)");
+    EXPECT_EQ(signIn("other", true), "Server error 409 (address is taken)");
+    b.secrets.available = false;
+    EXPECT_TRUE(signIn(CloudDevice::password, false).contains("keychain"));
+    b.secrets.available = true;
+    b.setStoreWritable(false);
+    EXPECT_EQ(signIn(CloudDevice::password, false), "The change was not saved");
+
+    EXPECT_FALSE(b->cloudEmail());
+    EXPECT_FALSE(b->db.meta(MetaKey::cloudEmail));
+    EXPECT_FALSE(b.secrets.cached(CloudKeychain::token));
+}
+
+TEST_F(CloudAccount, SessionOutlastsARestartButNotASignOut)
+{
+    a.signIn();
+    a.encrypt();
+    EXPECT_EQ(a->view(), AppView::settings);
+    a.restart();
+    EXPECT_EQ(a->cloudEmail(), CloudDevice::email);
+    EXPECT_TRUE(a->e2eeUnlocked() && a.sync());
+
+    a->logoutCloud();
+    EXPECT_TRUE(waitUntil([&] { return cloud.sessions.isEmpty(); }));
+    EXPECT_FALSE(a.secrets.cached(CloudKeychain::token));
+    EXPECT_EQ(a.cursor(), "0");
+    a.restart();
+    EXPECT_FALSE(a->cloudEmail());
+}
+
+TEST_F(CloudAccount, AnExpiredSessionSignsOut)
+{
+    a.signIn();
+    cloud.sessions.clear();
+    EXPECT_FALSE(a.sync());
+    EXPECT_FALSE(a->cloudEmail());
+    EXPECT_EQ(a.failure(), "Session expired – please sign in again");
+}
+
+TEST_F(CloudAccount, AnswersAfterASignOutNeverReachTheNextAccount)
+{
+    a.signIn();
+    b.signIn();
+    finish(b->refreshCloudAccount());
+    ASSERT_EQ(b->cloudLimit(), cloud.quota);
+    a->updateNoteTitle(note, "Of the first account");
+    ASSERT_TRUE(a.sync());
+
+    auto sync = withAnswerHeld([&] { return b->syncCloud(); });
+    auto figures = b->refreshCloudAccount();
+    b->logoutCloud();
+    EXPECT_EQ(b->cloudStatus(), DAVSyncStatus());
+    EXPECT_THROW(finish(std::move(sync)), Cancelled);
+    EXPECT_THROW(finish(std::move(figures)), Cancelled);
+
+    cloud.releaseAnswers();
+    b.signIn("next@penvar.example");
+    EXPECT_EQ(b.title(note), "Leseliste");
+    EXPECT_EQ(b->cloudLimit(), 0);
+    EXPECT_EQ(b->cloudStatus().state, DAVSyncStatus::State::ok);
+}
+
+} // namespace
+} // namespace penvar

@@ -1,0 +1,220 @@
+#include "support/CloudFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace penvar {
+namespace {
+
+using testing::IsEmpty;
+
+class CloudSyncing : public CloudFixture {
+protected:
+    /// Edits a first-run note and task on `a`, and deletes another note, all before `b` exists.
+    void editFirstRunRows()
+    {
+        a.now = start + day;
+        a->updateNoteTitle(note, "Mine");
+        a->toggleTodo("t1");
+        a->deleteNote(otherNote);
+    }
+
+    void expectTheEditsOn(CloudDevice& device)
+    {
+        EXPECT_EQ(device.title(note), "Mine");
+        EXPECT_EQ(device.title(otherNote), "<none>");
+        EXPECT_TRUE(device->todos().first().done);
+    }
+};
+
+TEST_F(CloudSyncing, NewestWinsAndATieGoesToTheService)
+{
+    a.signIn();
+    b.signIn();
+    const auto conflict = [&](Timestamp timeOfA, Timestamp timeOfB) {
+        a.now = start + timeOfA;
+        b.now = start + timeOfB;
+        a->updateNoteTitle(note, "A");
+        b->updateNoteTitle(note, "B");
+        EXPECT_TRUE(a.sync() && b.sync() && a.sync());
+        EXPECT_EQ(a.title(note), b.title(note));
+        return a.title(note);
+    };
+    EXPECT_EQ(conflict(20, 10), "A");
+    EXPECT_EQ(conflict(30, 40), "B");
+    EXPECT_EQ(conflict(50, 50), "A");
+    EXPECT_EQ(account().record("note", note)["updated"].toDouble(), start + 50);
+    EXPECT_EQ(account().record("note", note)["data"][u"title"], "A")
+        << "an account without a vault holds plain records";
+    EXPECT_THAT(*b->db.dirtyCloudRecords(), IsEmpty());
+}
+
+TEST_F(CloudSyncing, FirstRunRowsOfANewDeviceYieldToOlderEdits)
+{
+    editFirstRunRows();
+    a.signIn();
+    // A detour through another account does not turn them into the user's work.
+    b.signIn("typo@penvar.example");
+    b->logoutCloud();
+    b.signIn();
+    ASSERT_TRUE(a.sync());
+    expectTheEditsOn(a);
+    expectTheEditsOn(b);
+}
+
+TEST_F(CloudSyncing, FirstRunRowsYieldAlsoWhenTheyReachTheServiceFirst)
+{
+    editFirstRunRows();
+    b.signIn();
+    a.signIn();
+    ASSERT_TRUE(b.sync());
+    expectTheEditsOn(a);
+    expectTheEditsOn(b);
+}
+
+TEST_F(CloudSyncing, AnEditBackToTheFirstRunContentCountsAsAnEdit)
+{
+    a->toggleTodo("t1");
+    a.signIn();
+    a->logoutCloud();
+    b.signIn();
+    b->toggleTodo("t1");
+    ASSERT_TRUE(b.sync());
+    a.signIn();
+    EXPECT_FALSE(a->todos().first().done);
+}
+
+TEST_F(CloudSyncing, AFirstRunRowIsNotSentOverACopyThatCouldNotBeWritten)
+{
+    editFirstRunRows();
+    a.signIn();
+    b.failOn("UPDATE ON todos WHEN new.id='t1' AND new.done=1");
+    b.signIn();
+    EXPECT_EQ(b.failure(), "Some records could not be saved");
+    EXPECT_EQ(account().record("todo", "t1")["data"][u"done"], 1);
+}
+
+TEST_F(CloudSyncing, ARecordThatDoesNotOpenLeavesItsRowAndTheCursor)
+{
+    encryptBoth();
+    const QString cursor = b.cursor();
+    a->updateNoteTitle(otherNote, "Arrives");
+    ASSERT_TRUE(a.sync());
+
+    QJsonObject damaged = account().record("note", note);
+    const QList<QJsonValue> faults{
+        account().record("note", otherNote)["data"], QJsonObject{{"e2ee", 2}}, QJsonObject()};
+    for (const QJsonValue& data : faults) {
+        damaged["data"] = data;
+        account().store(damaged);
+        EXPECT_FALSE(b.sync());
+        EXPECT_EQ(b.failure(), "Some records could not be decrypted");
+        EXPECT_EQ(b.title(note), "Leseliste");
+        EXPECT_EQ(b.title(otherNote), "Arrives");
+        EXPECT_EQ(b.cursor(), cursor);
+    }
+
+    b->updateNoteTitle(note, "Mended");
+    EXPECT_TRUE(b.sync() && a.sync());
+    EXPECT_EQ(a.title(note), "Mended");
+}
+
+TEST_F(CloudSyncing, ARecordThatCannotBeWrittenIsFetchedAgain)
+{
+    a.signIn();
+    b.signIn();
+    a->updateNoteTitle(note, "Refused");
+    a->toggleTodo("t1");
+    ASSERT_TRUE(a.sync());
+
+    b.failOn("UPDATE ON notes");
+    EXPECT_FALSE(b.sync());
+    EXPECT_TRUE(b->todos().first().done);
+    b.restart();
+    EXPECT_TRUE(b.sync());
+    EXPECT_EQ(b.title(note), "Refused");
+}
+
+TEST_F(CloudSyncing, TextTypedDuringARequestSurvivesItsAnswer)
+{
+    encryptBoth();
+    a->updateNoteTitle(note, "Older");
+    ASSERT_TRUE(a.sync());
+    b->selectedNoteID = note;
+
+    auto sync = withAnswerHeld([&] { return b->syncCloud(); });
+    b->updateSelectedBody("typed meanwhile");
+    cloud.releaseAnswers();
+    finish(std::move(sync));
+
+    EXPECT_EQ(b->selectedNote()->body, "typed meanwhile");
+    EXPECT_TRUE(b.sync() && a.sync());
+    EXPECT_EQ(a->notes.find(note)->body, "typed meanwhile");
+}
+
+TEST_F(CloudSyncing, AnEditOfARowThatIsOnItsWayIsSentNextTime)
+{
+    encryptBoth();
+    a->selectedNoteID = note;
+    a->updateSelectedBody("First");
+    auto sync = withAnswerHeld([&] { return a->syncCloud(); });
+    a->updateSelectedBody("Second");
+    EXPECT_TRUE(a->syncCloud().isReady()) << "a second sync is dropped";
+    cloud.releaseAnswers();
+    finish(std::move(sync));
+
+    EXPECT_EQ(a->db.loadNoteRow(note)->note.body, "Second") << "written before the answer was applied";
+    EXPECT_TRUE(a.sync() && b.sync());
+    EXPECT_EQ(b->notes.find(note)->body, "Second");
+}
+
+TEST_F(CloudSyncing, NeitherAnEmptyPollNorAnEchoReloadsAnything)
+{
+    encryptBoth();
+    // Only a reload would bring this row to light.
+    ASSERT_TRUE(a->db.applyCloudRecord({.kind = "todo", .id = "unseen", .data = {{"text", "x"}}}));
+    a->updateNoteTitle(note, "Sent");
+    ASSERT_TRUE(a.sync());
+
+    int wakes = 0;
+    QObject owner;
+    observe(&owner, [&] { wakes += a->cloudStatus().lastSync && a->e2eeUnlocked(); });
+    int requests = 0;
+    cloud.tamper = [&](auto&, auto&) { ++requests; };
+    a->cloudAutoSyncEnabled = true;
+    a->pollCloud();
+    a.waitForSync();
+    settle();
+
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(wakes, 1);
+    EXPECT_EQ(a->todos().size(), SeedData::todos().size());
+}
+
+TEST_F(CloudSyncing, AChangeSyncsByItself)
+{
+    a.signIn();
+    a->cloudAutoSyncEnabled = true;
+    a->updateNoteTitle(note, "Unprompted");
+    EXPECT_TRUE(waitUntil([&] { return account().record("note", note)["data"][u"title"] == "Unprompted"; }));
+}
+
+TEST_F(CloudSyncing, AFailedRequestShowsInTheStatusAndKeepsTheChange)
+{
+    encryptBoth();
+    a->updateNoteTitle(note, "Kept");
+    const QList<std::pair<CloudService::Answer, QString>> answers{{{200, "<html>"}, "Invalid server response"},
+        {{200, "{}"}, "Invalid server response"}, {{502, "<html>"}, "Server error 502"},
+        {CloudService::failure(500, "down"), "Server error 500 (down)"}};
+    for (const auto& entry : answers) {
+        cloud.tamper = [&](auto&, CloudService::Answer& answer) { answer = entry.first; };
+        EXPECT_FALSE(a.sync());
+        EXPECT_EQ(a.failure(), entry.second);
+    }
+    inject(Fault::lostAnswer);
+    EXPECT_FALSE(a.sync());
+    EXPECT_EQ(a.failure(), "Server unreachable");
+    EXPECT_EQ(a->db.dirtyCloudRecords()->size(), 1);
+}
+
+} // namespace
+} // namespace penvar

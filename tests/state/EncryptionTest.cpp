@@ -1,0 +1,175 @@
+#include "support/CloudFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace penvar {
+namespace {
+
+using testing::IsEmpty;
+
+class Encryption : public CloudFixture {
+protected:
+    QJsonValue vaultOf(const QString& address = CloudDevice::email)
+    {
+        return account(address).record("vault", "default").value("data");
+    }
+
+    const QString locked = "Locked – E2EE passphrase required";
+    const QString otherAccount = "other@penvar.example";
+};
+
+TEST_F(Encryption, ANewDeviceSendsNothingUntilItIsUnlocked)
+{
+    a->updateNoteTitle(note, "From A");
+    a.signIn();
+    const QString recoveryKey = a.encrypt().recoveryKey;
+    EXPECT_THAT(plainRecords(), IsEmpty());
+    const qint64 stored = account().cursor();
+
+    b->updateNoteTitle(otherNote, "From B");
+    b.signIn();
+    EXPECT_EQ(b.failure(), locked);
+    qsizetype pollSize = 0;
+    cloud.tamper = [&](auto&, const CloudService::Answer& answer) { pollSize = answer.body.size(); };
+    EXPECT_FALSE(b.sync());
+    EXPECT_LT(pollSize, 100) << "waiting for the passphrase does not download everything again";
+    EXPECT_EQ(account().cursor(), stored);
+    EXPECT_EQ(b.cursor(), "0");
+
+    EXPECT_TRUE(finish(b->unlockE2EE("wrong")));
+    b.unlock(recoveryKey);
+    EXPECT_EQ(b.title(note), "From A");
+    EXPECT_TRUE(a.sync());
+    EXPECT_EQ(a.title(otherNote), "From B");
+    EXPECT_THAT(plainRecords(), IsEmpty());
+}
+
+TEST_F(Encryption, ADeviceThatHasNotSeenTheVaultYetSendsNoPlainText)
+{
+    a.signIn();
+    b.signIn();
+    b->updateNoteTitle(note, "Secret");
+    a.encrypt();
+    EXPECT_FALSE(b.sync());
+    EXPECT_EQ(b.failure(), locked);
+    EXPECT_THAT(plainRecords(), IsEmpty());
+}
+
+TEST_F(Encryption, PlainTextThatSlippedInIsSealed)
+{
+    a.signIn();
+    QJsonObject plain = account().record("note", note);
+    a.encrypt();
+    plain["updated"] = start + day;
+    account().store(plain);
+    EXPECT_TRUE(a.sync() && a.sync());
+    EXPECT_THAT(plainRecords(), IsEmpty());
+}
+
+TEST_F(Encryption, TheAccountsVaultReplacesAKeptOne)
+{
+    a.signIn();
+    a.encrypt();
+    const QJsonValue vault = vaultOf();
+    b.signIn(otherAccount);
+    b.encrypt();
+    b->logoutCloud();
+
+    b->updateNoteTitle(note, "Under the right key");
+    b.signIn();
+    EXPECT_EQ(b->e2eeState(), E2EEState::locked) << "the kept key is not this vault's";
+    b.unlock();
+    EXPECT_EQ(vaultOf(), vault);
+    EXPECT_TRUE(a.sync());
+    EXPECT_EQ(a.title(note), "Under the right key");
+}
+
+TEST_F(Encryption, AKeptVaultGoesToAnAccountThatHasNone)
+{
+    b.signIn(otherAccount);
+    a.signIn();
+    a.encrypt();
+    a->logoutCloud();
+    a.signIn(otherAccount);
+    EXPECT_EQ(vaultOf(otherAccount), vaultOf());
+    EXPECT_THAT(plainRecords(otherAccount), IsEmpty());
+}
+
+TEST_F(Encryption, SetUpNeverReplacesTheAccountsVault)
+{
+    CloudDevice late(cloud, start + day);
+    a.signIn();
+    late.signIn();
+    a.encrypt();
+    const QJsonValue vault = vaultOf();
+
+    inject(Fault::serverError);
+    b.signIn();
+    EXPECT_FALSE(b->canSetUpE2EE());
+    EXPECT_THROW(b.encrypt(), std::runtime_error);
+
+    cloud.fault = {};
+    late.encrypt();
+    EXPECT_EQ(late.failure(), locked);
+    EXPECT_EQ(vaultOf(), vault);
+}
+
+TEST_F(Encryption, AMalformedVaultStopsTheSyncInsteadOfTheSealing)
+{
+    a.signIn();
+    account().store({{"kind", "vault"}, {"id", "default"}, {"updated", 1}, {"data", QJsonObject{{"iters", 0}}}});
+    const qint64 stored = account().cursor();
+    a->updateNoteTitle(note, "Secret");
+    EXPECT_FALSE(a.sync() || a.sync());
+    EXPECT_EQ(account().cursor(), stored);
+}
+
+TEST_F(Encryption, ANewPassphraseReachesALockedDeviceEvenFromASlowClock)
+{
+    encryptBoth();
+    b->lockE2EE();
+    EXPECT_FALSE(b.sync());
+    EXPECT_TRUE(b->changeE2EEPassphrase("while locked"));
+
+    a.now = start - day;
+    EXPECT_FALSE(a->changeE2EEPassphrase("new passphrase"));
+    a.waitForSync();
+    EXPECT_FALSE(b.sync());
+    EXPECT_TRUE(finish(b->unlockE2EE(CloudDevice::passphrase)));
+    b.unlock("new passphrase");
+    EXPECT_TRUE(b.sync());
+}
+
+TEST_F(Encryption, WithoutAKeychainNothingIsSetUpOrUnlocked)
+{
+    a.signIn();
+    a.secrets.available = false;
+    EXPECT_THROW(a.encrypt(), std::runtime_error);
+    EXPECT_EQ(a->e2eeState(), E2EEState::notSetUp);
+
+    a.secrets.available = true;
+    a.encrypt();
+    a->lockE2EE();
+    a.secrets.available = false;
+    EXPECT_TRUE(finish(a->unlockE2EE(CloudDevice::passphrase)).value_or("").contains("keychain"));
+    EXPECT_EQ(a->e2eeState(), E2EEState::locked);
+}
+
+TEST_F(Encryption, AKeyWithoutItsVaultSealsNothing)
+{
+    a.signIn();
+    a.encrypt();
+    a->logoutCloud();
+    ASSERT_TRUE(a->db.removeMeta(MetaKey::cloudVault));
+    a.signIn(otherAccount);
+    EXPECT_EQ(a->e2eeState(), E2EEState::notSetUp);
+
+    // The key may still be the only way into the first account.
+    a->lockE2EE();
+    a->logoutCloud();
+    a.signIn();
+    EXPECT_TRUE(a->e2eeUnlocked());
+}
+
+} // namespace
+} // namespace penvar
