@@ -239,6 +239,13 @@ public:
     [[nodiscard]] bool updatePlannerEvent(const PlannerEvent& event);
     [[nodiscard]] bool deletePlannerEvent(const QString& id);
 
+    // Formatting (AppStateMarkdown.cpp). Without an editor on screen these do nothing.
+    void insertMarkdown(MarkdownFormat format);
+    /// For text that a dialog has prepared. A block begins on a line of its own.
+    void insertMarkdownText(const QString& text, bool isBlock);
+    /// Only while the editor has the keyboard focus.
+    void repeatLastMarkdown();
+
     // Find in note (AppStateFind.cpp).
     /// False when no editor is on screen.
     bool showFindBar();

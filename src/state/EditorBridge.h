@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Text.h"
+#include "markdown/TextEdit.h"
 
 namespace penvar {
 
@@ -12,6 +12,9 @@ public:
     virtual TextRange selection() const = 0;
     /// Selects a match of the find bar and scrolls it into view.
     virtual void showMatch(TextRange range) = 0;
+    /// Edits the text as typing would, in one undo step.
+    virtual void apply(const TextEdit& edit) = 0;
+    virtual bool isFocused() const = 0;
     virtual void takeFocus() = 0;
 
 protected:

@@ -50,7 +50,7 @@ QFont display(qreal size, QFont::Weight weight)
 
 QFont mono(qreal size, QFont::Weight weight)
 {
-    return theme().isNeon() ? make({"JetBrains Mono"}, size, weight, QFont::Monospace) : systemMono(size, weight);
+    return theme().isNeon() ? source(size, weight) : systemMono(size, weight);
 }
 
 QFont system(qreal size, QFont::Weight weight)
@@ -61,6 +61,11 @@ QFont system(qreal size, QFont::Weight weight)
 QFont systemMono(qreal size, QFont::Weight weight)
 {
     return make({"monospace"}, size, weight, QFont::Monospace);
+}
+
+QFont source(qreal size, QFont::Weight weight)
+{
+    return make({"JetBrains Mono"}, size, weight, QFont::Monospace);
 }
 
 QFont antonio(qreal size, QFont::Weight weight)

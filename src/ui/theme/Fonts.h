@@ -18,6 +18,7 @@ QFont mono(qreal size, QFont::Weight weight = QFont::Normal);
 // These are the same in both skins.
 QFont system(qreal size, QFont::Weight weight = QFont::Normal);
 QFont systemMono(qreal size, QFont::Weight weight = QFont::Normal);
+QFont source(qreal size, QFont::Weight weight = QFont::Normal);
 QFont antonio(qreal size, QFont::Weight weight = QFont::Normal);
 QFont icons(qreal size);
 

@@ -1,0 +1,132 @@
+#include "ui/editor/PreviewPage.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace penvar {
+
+PreviewPage::PreviewPage(PreviewStyle style)
+    : m_style(std::move(style))
+{
+}
+
+int PreviewPage::setMarkdown(QStringView markdown, int top)
+{
+    std::vector<PreviewRow> rows = previewRows(markdown);
+    const auto [oldFrom, newFrom] = std::ranges::mismatch(m_rows, rows);
+    const auto [oldTo, newTo] = std::mismatch(
+        m_rows.rbegin(), std::make_reverse_iterator(oldFrom), rows.rbegin(), std::make_reverse_iterator(newFrom));
+    const auto keptAbove = oldFrom - m_rows.begin();
+    const auto keptBelow = oldTo - m_rows.rbegin();
+
+    std::vector<Extent> extents(m_extents.begin(), m_extents.begin() + keptAbove);
+    for (auto row = newFrom; row != newTo.base(); ++row)
+        extents.push_back(estimate(*row));
+    extents.insert(extents.end(), m_extents.end() - keptBelow, m_extents.end());
+
+    const bool isChangeAboveView = top > 0 && keptBelow > 0 && m_tops[m_rows.size() - keptBelow] <= top;
+    const int heightBefore = height();
+    m_rows = std::move(rows);
+    m_extents = std::move(extents);
+    m_layouts.clear();
+    addUpHeights();
+    return isChangeAboveView ? top + height() - heightBefore : top;
+}
+
+int PreviewPage::setStyle(PreviewStyle style, int top)
+{
+    m_style = std::move(style);
+    return estimateAllRows(top);
+}
+
+int PreviewPage::setWidth(int width, int top)
+{
+    return std::exchange(m_width, width) == width ? top : estimateAllRows(top);
+}
+
+int PreviewPage::estimateAllRows(int top)
+{
+    if (m_rows.empty())
+        return top;
+    const size_t anchor = rowAt(top);
+    const double share = double(top - m_tops[anchor]) / m_extents[anchor].height;
+    m_layouts.clear();
+    std::ranges::transform(m_rows, m_extents.begin(), [this](const PreviewRow& row) { return estimate(row); });
+    layOutRow(anchor);
+    addUpHeights();
+    return top <= 0 ? top : m_tops[anchor] + qRound(share * m_extents[anchor].height);
+}
+
+int PreviewPage::layOutView(int top, int height)
+{
+    if (m_rows.empty())
+        return top;
+
+    // What the reader has seen before stays where it is, and the newly measured rows grow away from it.
+    size_t anchor = rowAt(top);
+    if (top > 0) {
+        const auto end = m_extents.begin() + rowAt(top + height) + 1;
+        const auto measured = std::ranges::find_if(m_extents.begin() + anchor, end, &Extent::isMeasured);
+        if (measured != end)
+            anchor = measured - m_extents.begin();
+    }
+    const int anchorOffset = m_tops[anchor] - top;
+
+    size_t first = anchor;
+    for (int y = anchorOffset; first > 0 && y > 0;)
+        y -= layOutRow(--first);
+    size_t end = anchor;
+    for (int y = anchorOffset; end < m_rows.size() && y < height;)
+        y += layOutRow(end++);
+
+    std::erase_if(m_layouts, [&](const auto& entry) { return entry.first < first || entry.first >= end; });
+    addUpHeights();
+    return m_tops[anchor] - anchorOffset;
+}
+
+int PreviewPage::heightForWidth(int width) const
+{
+    int height = 0;
+    for (const PreviewRow& row : m_rows)
+        height += PreviewRowLayout(row, m_style, width).height();
+    return height;
+}
+
+void PreviewPage::draw(QPainter& painter, const QRect& clip) const
+{
+    for (const auto& [index, layout] : m_layouts) {
+        const QPoint origin(0, m_tops[index]);
+        if (m_tops[index + 1] < clip.top() || origin.y() > clip.bottom())
+            continue;
+        painter.translate(origin);
+        layout.draw(painter, clip.translated(-origin));
+        painter.translate(-origin);
+    }
+}
+
+PreviewPage::Extent PreviewPage::estimate(const PreviewRow& row) const
+{
+    return {PreviewRowLayout::estimatedHeight(row, m_style, m_width), false};
+}
+
+int PreviewPage::layOutRow(size_t index)
+{
+    const int height = m_layouts.try_emplace(index, m_rows[index], m_style, m_width).first->second.height();
+    m_extents[index] = {height, true};
+    return height;
+}
+
+void PreviewPage::addUpHeights()
+{
+    m_tops.resize(m_rows.size() + 1);
+    for (size_t index = 0; index < m_rows.size(); ++index)
+        m_tops[index + 1] = m_tops[index] + m_extents[index].height;
+}
+
+size_t PreviewPage::rowAt(int y) const
+{
+    return std::upper_bound(m_tops.begin() + 1, m_tops.end() - 1, y) - m_tops.begin() - 1;
+}
+
+} // namespace penvar

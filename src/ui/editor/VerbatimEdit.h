@@ -1,0 +1,55 @@
+#pragma once
+
+#include "state/EditorBridge.h"
+#include "ui/editor/SourceView.h"
+
+namespace penvar {
+
+/// The text of the source editor. It never changes a character that the user did not edit: line ends, no-break spaces
+/// and control characters pass through loading, copying, pasting and undo as they are.
+class VerbatimEdit : public SourceView, public EditorBridge {
+public:
+    explicit VerbatimEdit(QWidget* parent = nullptr);
+
+    QString text() const override { return m_text; }
+    TextRange selection() const override;
+    void showMatch(TextRange range) override;
+    void apply(const TextEdit& edit) override;
+    bool isFocused() const override { return window()->focusWidget() == this; }
+    void takeFocus() override { setFocus(); }
+
+    /// The range is clamped to the text.
+    void select(TextRange range);
+
+protected:
+    // Neither is an edit, and both clear the undo history, which would bring the other text back.
+    /// Shows a text from its start.
+    void openText(const QString& text);
+    /// Shows another version of the text, keeping the selection and the place in it. The same text changes nothing.
+    void updateText(const QString& text);
+
+    virtual void edited() = 0;
+    virtual void selectionMoved() = 0;
+
+    QTextCursor cursorFor(TextRange range) const;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void load(TextRange range, const QString& replacement, const QString& result);
+    void takeOverChange(int position, int added);
+    void keepCaretOutOfLineEnd();
+    bool splitsLineEnd(qsizetype position) const;
+
+    /// The document's text. Each edit is spliced in, so that no key has to read the document.
+    QString m_text;
+    bool m_isLoading = false;
+    bool m_hasUnannouncedEdit = false;
+    bool m_isSteppingForward = false;
+    /// Ends the connections before the base classes go, which still emit when they lose the focus.
+    QObject m_connections;
+};
+
+} // namespace penvar
