@@ -10,10 +10,9 @@
 
 namespace penvar {
 
-SourceEditor::SourceEditor(AppState& state, CaretModel& caret, QWidget* parent)
+SourceEditor::SourceEditor(AppState& state, QWidget* parent)
     : VerbatimEdit(parent)
     , m_state(state)
-    , m_caret(caret)
 {
     setObjectName("sourceEditor");
     const auto savedCaret = state.savedCaret(state.selectedNoteID.peek());

@@ -22,8 +22,10 @@ struct CaretModel {
 /// and is the state's `editorTextView` while it is shown. A new editor goes on where the last one left the same note.
 class SourceEditor : public VerbatimEdit {
 public:
-    SourceEditor(AppState& state, CaretModel& caret, QWidget* parent = nullptr);
+    explicit SourceEditor(AppState& state, QWidget* parent = nullptr);
     ~SourceEditor() override;
+
+    const CaretModel& caret() const { return m_caret; }
 
 protected:
     void edited() override;
@@ -37,7 +39,7 @@ private:
     void openFormatPanel();
 
     AppState& m_state;
-    CaretModel& m_caret;
+    CaretModel m_caret;
     QString m_noteID;
     QPointer<FormatPanel> m_panel;
 };

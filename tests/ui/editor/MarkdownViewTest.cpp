@@ -1,0 +1,114 @@
+#include "ui/editor/MarkdownView.h"
+
+#include "platform/Observed.h"
+#include "support/TestState.h"
+#include "support/Ui.h"
+
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace penvar {
+namespace {
+
+class Preview : public testing::Test {
+protected:
+    QImage picture()
+    {
+        settle();
+        return view->viewport()->grab().toImage();
+    }
+
+    QImage pictureOf(const QString& text)
+    {
+        markdown = text;
+        return picture();
+    }
+
+    QScrollBar& bar() { return *view->verticalScrollBar(); }
+
+    Observed<QString> markdown;
+    Observed<Theme> look{Theme()};
+    MarkdownView* view = new MarkdownView({.markdown = [this] { return markdown(); },
+        .theme = [this] { return look(); },
+        .padding = {34, 10, 34, 44},
+        .scrolls = true});
+    std::unique_ptr<QWidget> window = Ui::show(view, {500, 400});
+};
+
+TEST_F(Preview, EachKindOfMarkupLooksDifferent)
+{
+    QList<QImage> pictures;
+    for (const char* text : {"", "a", "**a**", "*a*", "`a`", "[a](b)", "# a", "## a", "### a", "> a", "```\na", "- a", "1. a",
+             "- [ ] a", "- [x] a", "| a\n---", "---"}) {
+        const QImage image = pictureOf(text);
+        EXPECT_FALSE(pictures.contains(image)) << text;
+        pictures << image;
+    }
+}
+
+TEST_F(Preview, FollowsItsOwnTheme)
+{
+    look = Theme(Appearance::light);
+    EXPECT_EQ(pictureOf("a").pixelColor(1, 1), look().canvas);
+}
+
+TEST_F(Preview, AnEditOutOfSightLeavesThePictureAsItIs)
+{
+    const QString text = sampleBody(1, 100'000);
+    pictureOf(text);
+    bar().setValue(bar().maximum() / 2);
+    const QImage before = picture();
+    EXPECT_EQ(pictureOf("# New\n\nlines above\n\n" + text), before);
+    EXPECT_EQ(pictureOf(markdown() + "\n\nand below"), before);
+}
+
+TEST_F(Preview, ScrollsSmoothlyThroughRowsThatWereOnlyEstimated)
+{
+    // Wide letters need far more lines than average ones.
+    QString text;
+    for (int index = 0; index < 300; ++index)
+        text += QString::number(index) + QString(" WWWWWWWW").repeated(20) + "\n\n";
+    pictureOf(text + "end");
+    Ui::click(view->viewport());
+    Ui::press(Qt::Key_End);
+    QImage before = picture();
+    EXPECT_EQ(bar().value(), bar().maximum());
+    for (int step = 0; step < 10; ++step) {
+        bar().setValue(bar().value() - 100);
+        const QImage after = picture();
+        ASSERT_EQ(after.copy(0, 100, 450, 300), before.copy(0, 0, 450, 300));
+        before = after;
+    }
+}
+
+TEST_F(Preview, DrawsHostileTextToItsEnd)
+{
+    QString staircase;
+    for (int depth = 0; depth < 200; ++depth)
+        staircase += QString(depth, ' ') + "- a\n";
+    const QImage empty = picture();
+    for (const QString& text : {QString(50'000, '['), QString("*a").repeated(25'000), "```\n" + QString(50'000, '\n'),
+             QString(50'000, '|') + "\n---", "| a | b\n---\n| c |" + QString(50'000, 'd'), staircase}) {
+        pictureOf(text);
+        bar().setValue(bar().maximum());
+        EXPECT_NE(picture(), empty) << text.left(10).toStdString();
+    }
+}
+
+TEST(PreviewRows, CutsLongTextIntoPiecesWithoutLosingAnyOfIt)
+{
+    const QString bold = QString("😀x").repeated(5000);
+    QString joined;
+    const auto rows = previewRows(QString("**" + bold + "**"));
+    for (const PreviewRow& row : rows) {
+        const MDInlineRun& run = row.cells[0][0];
+        EXPECT_EQ(run.style, MDInlineStyle::bold);
+        EXPECT_TRUE(run.text.isValidUtf16());
+        joined += run.text;
+    }
+    EXPECT_GT(rows.size(), 1u);
+    EXPECT_EQ(joined, bold);
+}
+
+} // namespace
+} // namespace penvar
