@@ -179,7 +179,9 @@ void FormatPanel::paintEvent(QPaintEvent*)
     painter.scale(scale, scale);
 
     const QRectF card({}, cardSize);
-    paintGlow(painter, card.translated(0, shadowDrop), corner, Color::faded(Qt::black, 0.4), shadowRadius);
+    QPainterPath shadow;
+    shadow.addRoundedRect(card.translated(0, shadowDrop), corner, corner);
+    paintGlow(painter, shadow, "formatPanel", Color::faded(Qt::black, 0.4), shadowRadius);
     painter.setPen(theme().border);
     painter.setBrush(theme().surface);
     painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);

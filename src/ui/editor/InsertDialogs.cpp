@@ -2,10 +2,11 @@
 
 #include "state/AppState.h"
 #include "ui/editor/MarkdownView.h"
+#include "ui/kit/EventHook.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Popover.h"
 
-#include <QShortcut>
+#include <QKeyEvent>
 
 namespace penvar {
 
@@ -25,36 +26,47 @@ View dialogField(const QString& name, const Caption& caption, Caption placeholde
     return column({.spacing = 4}, dialogCaption(caption), field.boxed({10, 7}));
 }
 
-/// Insert is also pressed by Return, and is disabled while there is nothing to insert.
-View dialogButtons(AppState& state, const Bound<QString>& markdown, bool isBlock)
+struct Dialog {
+    Caption title;
+    Views form;
+    /// What would be inserted now. While it is empty, nothing can be.
+    Bound<QString> markdown;
+    bool isBlock = false;
+    /// The name of the widget that starts with the focus.
+    QString focus;
+};
+
+void buildDialog(QWidget* host, AppState& state, const Dialog& dialog)
 {
-    const auto insert = [&state, markdown, isBlock] {
-        if (markdown().isEmpty())
-            return;
+    const auto canInsert = [markdown = dialog.markdown] { return !markdown().isEmpty(); };
+    const auto insert = [&state, markdown = dialog.markdown, isBlock = dialog.isBlock] {
         Popover::dismiss();
         state.insertMarkdownText(markdown(), isBlock);
     };
-    const View buttons = row(spacer(),
-        button(label({"Abbrechen", "Cancel"}).color(&Theme::textDim), Popover::dismiss)
-            .padding(12, 7)
-            .plate({.radius = 8, .stroke = &Theme::border})
-            .name("cancel"),
-        button(label({"Einfügen", "Insert"}).font(Fonts::text, 13, QFont::DemiBold).color(Qt::white), insert)
-            .padding(14, 7)
-            .plate({.radius = 8, .fill = &Theme::gradient})
-            .enabled([markdown] { return !markdown().isEmpty(); })
-            .name("insert"));
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
-        new QShortcut(key, buttons.widget(), insert);
-    return buttons;
-}
-
-View dialog(Caption title, View first, View second, View buttons)
-{
-    return column({.spacing = 12, .padding = 16, .align = Align::fill},
-        label(std::move(title)).font(Fonts::display, 14, QFont::Bold), first, second, buttons)
+    column({.spacing = 12, .padding = 16, .align = Align::fill},
+        label(dialog.title).font(Fonts::display, 14, QFont::Bold),
+        column({.spacing = 12, .align = Align::fill}, dialog.form),
+        row(spacer(),
+            button(label({"Abbrechen", "Cancel"}).color(&Theme::textDim), Popover::dismiss)
+                .padding(12, 7)
+                .plate({.radius = 8, .stroke = &Theme::border})
+                .name("cancel"),
+            button(label({"Einfügen", "Insert"}).font(Fonts::text, 13, QFont::DemiBold).color(Qt::white), insert)
+                .padding(14, 7)
+                .plate({.radius = 8, .fill = &Theme::gradient})
+                .enabled(canInsert)
+                .name("insert")))
         .background(&Theme::surface)
-        .width(320);
+        .width(320)
+        .attachTo(host);
+
+    onEvent(
+        host, host, {QEvent::Show}, [first = host->findChild<QWidget*>(dialog.focus)](QEvent&) { first->setFocus(); });
+    onEvent(host, host, {QEvent::KeyPress}, [=](QEvent& event) {
+        const int key = static_cast<QKeyEvent&>(event).key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && canInsert())
+            insert();
+    });
 }
 
 View depthButton(Observed<int>& chosen, int depth)
@@ -75,12 +87,14 @@ View depthButton(Observed<int>& chosen, int depth)
 LinkDialog::LinkDialog(AppState& state)
 {
     const auto markdown = [this] { return MarkdownEdits::linkMarkdown(m_url(), m_description()); };
-    dialog({"Link einfügen", "Insert link"},
-        dialogField("address", {"ADRESSE", "ADDRESS"}, "https://…", m_url),
-        dialogField("description", {"BESCHREIBUNG (OPTIONAL)", "DESCRIPTION (OPTIONAL)"}, {"Linktext", "Link text"}, m_description),
-        dialogButtons(state, markdown, false))
-        .attachTo(this);
-    findChild<QWidget*>("address")->setFocus();
+    const View address = dialogField("address", {"ADRESSE", "ADDRESS"}, "https://…", m_url);
+    const View description = dialogField(
+        "description", {"BESCHREIBUNG (OPTIONAL)", "DESCRIPTION (OPTIONAL)"}, {"Linktext", "Link text"}, m_description);
+    buildDialog(this, state,
+        {.title = {"Link einfügen", "Insert link"},
+            .form = {address, description},
+            .markdown = markdown,
+            .focus = "address"});
 }
 
 ListDialog::ListDialog(AppState& state)
@@ -92,11 +106,13 @@ ListDialog::ListDialog(AppState& state)
     const View sample = View(new MarkdownView({.markdown = markdown, .baseSize = [] { return 13; }}))
                             .padding(10)
                             .plate({.radius = 8, .fill = &Theme::surface2, .stroke = &Theme::border});
-
-    dialog({"Liste einfügen", "Insert list"}, row({}, depths),
-        column({.spacing = 4, .align = Align::fill}, dialogCaption({"VORSCHAU", "PREVIEW"}), sample),
-        dialogButtons(state, markdown, true))
-        .attachTo(this);
+    const View preview = column({.spacing = 4, .align = Align::fill}, dialogCaption({"VORSCHAU", "PREVIEW"}), sample);
+    buildDialog(this, state,
+        {.title = {"Liste einfügen", "Insert list"},
+            .form = {row({}, depths), preview},
+            .markdown = markdown,
+            .isBlock = true,
+            .focus = "insert"});
 }
 
 } // namespace penvar

@@ -53,7 +53,9 @@ View popoverButton(const Face& face, SecondClick secondClick, std::function<View
 {
     const auto isOpen = std::make_shared<Observed<bool>>();
     Button* anchor = nullptr;
-    View view = toolButton(face, [isOpen] { return (*isOpen)(); }, [] {}).as(anchor);
+    View view = toolButton(
+        face, [isOpen] { return (*isOpen)(); },
+        [] {}).as(anchor);
     QObject::connect(anchor, &Button::clicked, anchor, [=] {
         Popover* popover = Popover::show(anchor, content());
         *isOpen = true;
@@ -93,9 +95,7 @@ View dialogButton(AppState& state, MarkdownFormat format, Caption title, std::fu
 MarkdownToolbar::MarkdownToolbar(AppState& state)
 {
     setObjectName("markdownToolbar");
-    row({.spacing = 2},
-        formatButton(state, MarkdownFormat::bold),
-        formatButton(state, MarkdownFormat::italic),
+    row({.spacing = 2}, formatButton(state, MarkdownFormat::bold), formatButton(state, MarkdownFormat::italic),
         formatButton(state, MarkdownFormat::code),
         popoverButton(headingFace, SecondClick::closes, [&state] { return headingMenu(state); })
             .help({"Überschrift", "Heading"}),

@@ -143,7 +143,8 @@ QTextCharFormat PreviewRowLayout::formatOf(MDInlineStyle style) const
 QString PreviewRowLayout::markerText() const
 {
     constexpr QStringView bullets = u"•◦▪";
-    return m_row.marker == Marker::number ? QString::number(m_row.number) + u'.' : bullets[m_row.indent % bullets.size()];
+    return m_row.marker == Marker::number ? QString::number(m_row.number) + u'.'
+                                          : bullets[m_row.indent % bullets.size()];
 }
 
 QFont PreviewRowLayout::markerFont() const

@@ -73,7 +73,8 @@ void VerbatimEdit::updateText(const QString& text)
         return;
     const QStringView old = m_text;
     const qsizetype start = std::ranges::mismatch(old, text).in1 - old.begin();
-    const qsizetype rest = std::mismatch(old.rbegin(), old.rend() - start, text.rbegin(), text.rend() - start).first - old.rbegin();
+    const qsizetype rest =
+        std::mismatch(old.rbegin(), old.rend() - start, text.rbegin(), text.rend() - start).first - old.rbegin();
     const TextRange caret = selection();
     keepingPlace([&] {
         load({start, old.size() - start - rest}, text.mid(start, text.size() - start - rest), text);

@@ -16,7 +16,8 @@ protected:
     void SetUp() override
     {
         editor = new SourceEditor(state());
-        window = Ui::show(column({}, new MarkdownToolbar(state()), View(editor).expand(), textField(title).name("title")).widget());
+        window = Ui::show(
+            column({}, new MarkdownToolbar(state()), View(editor).expand(), textField(title).name("title")).widget());
         editor->setFocus();
     }
 

@@ -29,15 +29,19 @@ protected:
     QWidget* preview = new QWidget;
     QWidget* cheat = new QWidget;
     std::unique_ptr<QWidget> split = Ui::show(new EditorSplitView({.mode = [this] { return mode(); },
-        .cheatVisible = [] { return true; },
-        .hFraction = [this] { return hFraction; },
-        .vFraction = [this] { return vFraction; },
-        .source = source, .preview = preview, .cheat = cheat,
-        .commit = [this](auto h, auto v) {
-            hFraction = h.value_or(hFraction);
-            vFraction = v.value_or(vFraction);
-            ++commits;
-        }}), {1000, 600});
+                                                  .cheatVisible = [] { return true; },
+                                                  .hFraction = [this] { return hFraction; },
+                                                  .vFraction = [this] { return vFraction; },
+                                                  .source = source,
+                                                  .preview = preview,
+                                                  .cheat = cheat,
+                                                  .commit =
+                                                      [this](auto h, auto v) {
+                                                          hFraction = h.value_or(hFraction);
+                                                          vFraction = v.value_or(vFraction);
+                                                          ++commits;
+                                                      }}),
+        {1000, 600});
 };
 
 TEST_F(EditorSplit, ArrangesThePanesOfEachMode)

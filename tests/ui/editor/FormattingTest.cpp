@@ -126,7 +126,7 @@ TEST_F(Formatting, TheListDialogInsertsTheChosenDepthOnALineOfItsOwn)
     const int height = Ui::find("insert")->window()->height();
     Ui::click("4");
     EXPECT_GT(Ui::find("insert")->window()->height(), height);
-    Ui::click("insert");
+    Ui::press(Qt::Key_Return);
     EXPECT_EQ(body(), "word\n- Item\n  - Sub-item\n    - Detail\n      - Level 4\n- Item");
 }
 

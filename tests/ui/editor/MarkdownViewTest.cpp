@@ -38,8 +38,8 @@ protected:
 TEST_F(Preview, EachKindOfMarkupLooksDifferent)
 {
     QList<QImage> pictures;
-    for (const char* text : {"", "a", "**a**", "*a*", "`a`", "[a](b)", "# a", "## a", "### a", "> a", "```\na", "- a", "1. a",
-             "- [ ] a", "- [x] a", "| a\n---", "---"}) {
+    for (const char* text : {"", "a", "**a**", "*a*", "`a`", "[a](b)", "# a", "## a", "### a", "> a", "```\na", "- a",
+             "1. a", "- [ ] a", "- [x] a", "| a\n---", "---"}) {
         const QImage image = pictureOf(text);
         EXPECT_FALSE(pictures.contains(image)) << text;
         pictures << image;
@@ -69,7 +69,6 @@ TEST_F(Preview, ScrollsSmoothlyThroughRowsThatWereOnlyEstimated)
     for (int index = 0; index < 300; ++index)
         text += QString::number(index) + QString(" WWWWWWWW").repeated(20) + "\n\n";
     pictureOf(text + "end");
-    Ui::click(view->viewport());
     Ui::press(Qt::Key_End);
     QImage before = picture();
     EXPECT_EQ(bar().value(), bar().maximum());

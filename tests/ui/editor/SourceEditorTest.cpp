@@ -10,7 +10,8 @@ namespace {
 
 using SourceEditorTest = EditorFixture;
 
-const QString awkward = QString("a\r\nb\rc\u00a0d\u2028e\u2029f\ufeff\ufffc😀\t") + QChar(0) + QChar(0xfdd0) + QChar(0xfdd1) + "\n";
+const QString awkward =
+    QString("a\r\nb\rc\u00a0d\u2028e\u2029f\ufeff\ufffc😀\t") + QChar(0) + QChar(0xfdd0) + QChar(0xfdd1) + "\n";
 
 TEST_F(SourceEditorTest, LookingAtANoteIsNoEdit)
 {
