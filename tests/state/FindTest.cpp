@@ -7,6 +7,8 @@ struct FakeEditor final : EditorBridge {
     QString text() const override { return content; }
     TextRange selection() const override { return selected; }
     void showMatch(TextRange range) override { selected = range; }
+    void apply(const TextEdit&) override {}
+    bool isFocused() const override { return false; }
     void takeFocus() override {}
 
     QString content = "note NOTE\nNote";
