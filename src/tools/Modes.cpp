@@ -2,6 +2,8 @@
 
 #include "platform/Product.h"
 #include "tools/DBTest.h"
+#include "tools/Snapshot.h"
+#include "ui/kit/Style.h"
 
 #include <QApplication>
 
@@ -11,6 +13,7 @@ QList<Mode> allModes()
 {
     using Arguments = const QStringList&;
     return {
+        {"--snapshot", 1, [](Arguments arguments) { return Snapshot::run(arguments[0]); }},
         {"--dbtest", 1, [](Arguments arguments) { return DBTest::run(arguments[0]); }},
     };
 }
@@ -34,6 +37,7 @@ int runMode(const ModeRequest& request)
     int argc = 1;
     char* argv[] = {name.data(), nullptr};
     const QApplication application(argc, argv);
+    installStyle();
     return request.mode.run(request.arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,0 +1,89 @@
+#include "app/MainWindow.h"
+
+#include "app/PenvarCommands.h"
+#include "app/RootView.h"
+#include "platform/Product.h"
+#include "ui/kit/Alert.h"
+#include "ui/theme/Logo.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace penvar {
+
+namespace {
+
+constexpr QSize defaultSize{1240, 820};
+constexpr QSize leastSize{720, 560};
+
+QIcon windowIcon()
+{
+    QPixmap tile(128, 128);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    paintLogo(painter, tile.rect());
+    painter.end();
+    return tile;
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppState& state)
+    : m_state(state)
+{
+    setObjectName("main");
+    setWindowTitle(Product::name);
+    setWindowIcon(penvar::windowIcon());
+    setMinimumSize(leastSize);
+    // The window manager's frame comes on top, and is not known yet.
+    constexpr QMargins frame{0, 40, 0, 0};
+    resize(defaultSize.boundedTo(screen()->availableSize().shrunkBy(frame)));
+
+    setCentralWidget(new RootView(state));
+    setMenuBar(new PenvarCommands(state, *this));
+    centralWidget()->setFocus();
+    observe(this, [this] { showAlerts(); });
+}
+
+void MainWindow::bringToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void MainWindow::showEvent(QShowEvent*)
+{
+    m_shown = true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_state.prepareToQuit() || m_quitWithoutSaving) {
+        if (onClosed)
+            onClosed();
+        return;
+    }
+    event->ignore();
+    const auto quit = [this] {
+        m_quitWithoutSaving = true;
+        close();
+    };
+    choose(this, {"Nicht alles ist gespeichert", "Not everything is saved"},
+        {"Deine letzten Änderungen gehen verloren, wenn du Penvar jetzt beendest.",
+            "Your latest changes will be lost if you quit Penvar now."},
+        {{.title = {"Trotzdem beenden", "Quit anyway"}, .destructive = true, .action = quit}});
+}
+
+void MainWindow::showAlerts()
+{
+    if (!m_shown() || m_state.alerts().isEmpty())
+        return;
+    const Alert first = m_state.alerts().first();
+    m_state.dismissAlert();
+    untracked([&] { alert(this, first.title, first.message); });
+}
+
+} // namespace penvar

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "state/AppState.h"
+
+#include <QMainWindow>
+
+namespace penvar {
+
+/// The one window: the menu bar over the root view. It also shows the state's alerts.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(AppState& state);
+
+    void bringToFront();
+
+    /// Called when the window has been closed, with everything saved or knowingly given up.
+    std::function<void()> onClosed;
+
+private:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showAlerts();
+
+    AppState& m_state;
+    Observed<bool> m_shown;
+    bool m_quitWithoutSaving = false;
+};
+
+} // namespace penvar

@@ -1,0 +1,105 @@
+#include "app/PenvarCommands.h"
+
+#include "app/NotebookDialogs.h"
+#include "platform/Product.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace penvar {
+
+namespace {
+
+QAction* command(QMenu* menu, Caption title, const char* shortcut, Action action)
+{
+    auto* item = new QAction(menu);
+    item->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
+    observe(item, [item, title] { item->setText(title()); });
+    QObject::connect(item, &QAction::triggered, item, std::move(action));
+    menu->addAction(item);
+    return item;
+}
+
+} // namespace
+
+PenvarCommands::PenvarCommands(AppState& state, QWidget& window)
+    : m_state(state)
+    , m_window(window)
+{
+    setNativeMenuBar(false);
+    addApplicationMenu();
+    addFileMenu();
+    addGoMenu();
+}
+
+void PenvarCommands::addApplicationMenu()
+{
+    QMenu* application = menu(Product::name);
+    command(application, {"Einstellungen …", "Settings …"}, "Ctrl+,", goTo(AppView::settings));
+    application->addSeparator();
+    command(application, {"Penvar beenden", "Quit Penvar"}, "Ctrl+Q", [this] { m_window.close(); });
+}
+
+void PenvarCommands::addFileMenu()
+{
+    QMenu* file = menu({"Datei", "File"});
+    command(file, {"Neue Notiz", "New Note"}, "Ctrl+N", [this] { m_state.createNote(); });
+    command(file, {"Neue Aufgabe", "New Task"}, "Ctrl+Shift+N", goTo(AppView::tasks));
+    file->addSeparator();
+    command(file, {"Notizbuch öffnen …", "Open Notebook …"}, "Ctrl+O",
+        [this] { NotebookDialogs::openNotebook(m_state, m_window); });
+    command(file, {"Notizbuch speichern unter …", "Save Notebook As …"}, "Ctrl+Shift+S",
+        [this] { NotebookDialogs::saveNotebook(m_state, m_window); });
+}
+
+void PenvarCommands::addGoMenu()
+{
+    QMenu* go = menu({"Gehe zu", "Go"});
+    command(go, {"Notizen", "Notes"}, "Ctrl+1", goTo(AppView::notes));
+    command(go, {"Aufgaben", "Tasks"}, "Ctrl+2", goTo(AppView::tasks));
+    command(go, {"Planer", "Planner"}, "Ctrl+3", goTo(AppView::planner));
+    command(go, {"Kalender", "Calendar"}, "Ctrl+4", goTo(AppView::calendar));
+    go->addSeparator();
+    command(go, {"Stil umschalten (Neon / macOS)", "Toggle Style (Neon / macOS)"}, "Ctrl+J",
+        [this] { m_state.skin = m_state.skin() == Skin::neon ? Skin::macOS : Skin::neon; });
+    command(go, {"Suchen …", "Search …"}, "Ctrl+K",
+        [this] { m_state.searchFocusRequest = m_state.searchFocusRequest() + 1; });
+    command(go, {"In Notiz suchen …", "Find in Note …"}, "Ctrl+F", [this] {
+        if (!m_state.showFindBar())
+            QApplication::beep();
+    });
+    command(go, {"Letzten Markdown-Befehl wiederholen", "Repeat Last Markdown Command"}, "Ctrl+.",
+        [this] { m_state.repeatLastMarkdown(); });
+    go->addSeparator();
+    command(go, {"Navigation ein-/ausblenden", "Toggle Navigation"}, "Ctrl+Alt+S",
+        [this] { m_state.navCollapsed.toggle(); });
+    command(go, {"Notizliste ein-/ausblenden", "Toggle Note List"}, "Ctrl+Alt+L",
+        [this] { m_state.noteListCollapsed.toggle(); });
+
+    QAction* divider = go->addSeparator();
+    QAction* bossKey = command(go, {"Boss-Key (Tarnmodus)", "Boss key (decoy)"}, "Ctrl+Shift+B", [this] {
+        if (!m_state.bossMode() && m_window.focusWidget())
+            m_window.focusWidget()->clearFocus();
+        m_state.bossMode.toggle();
+    });
+    // It also has to work while the decoy's own window has the keyboard.
+    bossKey->setShortcutContext(Qt::ApplicationShortcut);
+    observe(this, [this, divider, bossKey] {
+        divider->setVisible(m_state.isOwner());
+        bossKey->setVisible(m_state.isOwner());
+    });
+}
+
+QMenu* PenvarCommands::menu(Caption title)
+{
+    QMenu* added = addMenu(QString());
+    observe(added, [added, title] { added->setTitle(title()); });
+    return added;
+}
+
+Action PenvarCommands::goTo(AppView view)
+{
+    return [this, view] { m_state.view = view; };
+}
+
+} // namespace penvar

@@ -1,0 +1,93 @@
+#include "app/RootView.h"
+
+#include "app/SidebarColumn.h"
+#include "app/TitleBar.h"
+#include "ui/kit/Kit.h"
+
+#include <QVariantAnimation>
+
+namespace penvar {
+
+namespace {
+
+/// Lets what `area` shows emerge from the canvas. A veil is far cheaper than an opacity effect on a whole screen.
+void fadeIn(QWidget* area)
+{
+    auto* fade = new QVariantAnimation;
+    QWidget* veil = drawing({}, [fade](QPainter& painter, const QWidget& self) {
+        painter.setOpacity(fade->currentValue().toReal());
+        painter.fillRect(self.rect(), theme().canvas);
+    }).widget();
+    veil->setParent(area);
+    veil->setAttribute(Qt::WA_TransparentForMouseEvents);
+    veil->setGeometry(area->rect());
+    veil->show();
+
+    fade->setParent(veil);
+    fade->setStartValue(0.8);
+    fade->setEndValue(0.0);
+    fade->setDuration(120);
+    fade->setEasingCurve(QEasingCurve::OutQuad);
+    QObject::connect(fade, &QVariantAnimation::valueChanged, veil, qOverload<>(&QWidget::update));
+    QObject::connect(fade, &QVariantAnimation::finished, veil, &QObject::deleteLater);
+    fade->start();
+}
+
+} // namespace
+
+RootView::RootView(AppState& state)
+    : m_state(state)
+{
+    watch(
+        this, [&state] { return state.theme(); }, setTheme);
+
+    const auto currentView = [&state] { return state.view(); };
+    QWidget* titleBar = new TitleBar(state);
+    QWidget* content = rebuild(currentView, [this](AppView view) { return screen(view); }).expand().widget();
+    column({.spacing = 0, .align = Align::fill}, titleBar,
+        row({.spacing = 0, .align = Align::fill}, new SidebarColumn(state), content).expand())
+        .background(&Theme::canvas)
+        .attachTo(this);
+
+    onChange(this, currentView, [content] { fadeIn(content); });
+    onChange(
+        this, [&state] { return state.searchBlurRequest(); },
+        [this, titleBar] {
+            if (titleBar->isAncestorOf(focusWidget()))
+                setFocus();
+        });
+}
+
+View RootView::screen(AppView view)
+{
+    switch (view) {
+    case AppView::notes: return new QWidget;
+    case AppView::tasks: return new QWidget;
+    case AppView::planner: return new QWidget;
+    case AppView::calendar: return new QWidget;
+    case AppView::settings: return new QWidget;
+    }
+    Q_UNREACHABLE();
+}
+
+void RootView::resizeEvent(QResizeEvent*)
+{
+    m_state.updateAvailableWidth(width());
+}
+
+void RootView::showEvent(QShowEvent*)
+{
+    m_searchArming.restart();
+}
+
+bool RootView::focusNextPrevChild(bool next)
+{
+    // When the widget with the keyboard is hidden, Qt would pass it on to the next one, perhaps the search field.
+    if (focusWidget() && !focusWidget()->isVisible()) {
+        setFocus();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+} // namespace penvar

@@ -1,0 +1,60 @@
+#include "tools/Snapshot.h"
+
+#include "app/RootView.h"
+#include "tools/Renderer.h"
+
+namespace penvar::Snapshot {
+
+namespace {
+
+struct Combination {
+    const char* prefix;
+    Skin skin;
+    AppLanguage language;
+};
+
+struct Scene {
+    const char* name;
+    AppView view;
+    bool palette = false;
+};
+
+constexpr Combination combinations[] = {
+    {"neon-de", Skin::neon, AppLanguage::de},
+    {"macos-en", Skin::macOS, AppLanguage::en},
+};
+
+constexpr Scene scenes[] = {
+    {"01-notizen", AppView::notes},
+    {"02-aufgaben", AppView::tasks},
+    {"03-planer", AppView::planner},
+    {"04-kalender", AppView::calendar},
+    {"05-einstellungen", AppView::settings},
+    {"06-command-palette", AppView::notes, true},
+};
+
+} // namespace
+
+bool run(const QString& dir)
+{
+    Renderer renderer(dir, {.line = Renderer::Line::nameAndPath, .wait = std::chrono::milliseconds(500)});
+    AppState& state = renderer.state();
+    injectDemoCalendars(state);
+    state.searchArmed = true;
+
+    for (const Combination& combination : combinations) {
+        state.skin = combination.skin;
+        state.language = combination.language;
+        for (const Scene& scene : scenes) {
+            state.view = scene.view;
+            RootView root(state);
+            root.setFocus();
+            renderer.capture(QString(combination.prefix) + "-" + scene.name, {1440, 900}, root,
+                [&] { state.cmdOpen = scene.palette; });
+            state.cmdOpen = false;
+        }
+    }
+    return renderer.succeeded();
+}
+
+} // namespace penvar::Snapshot
