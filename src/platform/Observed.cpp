@@ -130,6 +130,17 @@ void observe(QObject* owner, std::function<void()> update)
     (new Subscription(owner, std::move(update)))->run();
 }
 
+void onRequest(QObject* owner, Observed<bool>& flag, std::function<void()> answer)
+{
+    observe(owner, [&flag, answer = std::move(answer)] {
+        const bool raised = flag.peek();
+        flag = false;
+        flag();
+        if (raised)
+            untracked(answer);
+    });
+}
+
 void stopObservers(QObject* owner)
 {
     for (QObject* descendant : owner->findChildren<QObject*>())

@@ -184,4 +184,7 @@ void onChange(QObject* owner, Read read, React react)
     });
 }
 
+/// Answers a one-shot request: lowers the flag and calls `answer`, each time the flag is found raised.
+void onRequest(QObject* owner, Observed<bool>& flag, std::function<void()> answer);
+
 } // namespace penvar

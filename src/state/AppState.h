@@ -181,6 +181,7 @@ public:
     void closeSearch();
     std::optional<qsizetype> savedCaret(const QString& noteID) const;
     void raiseAlert(const Alert& alert);
+    void reportFailedWrite();
     void dismissAlert();
 
     // Settings (AppStateSettings.cpp).
@@ -226,7 +227,7 @@ public:
     bool importNotebook(const QString& path);
 
     // Tasks and planner entries (AppStateTasks.cpp). Adding gives the item an id of its own.
-    QList<TodoSection> groupedTodos() const;
+    const QList<TodoSection>& groupedTodos() const { return m_todoSections(); }
     int openTodosCount() const;
     int doneCount() const;
     int progressPct() const;
@@ -345,7 +346,6 @@ private:
     std::optional<QString> newID(Database::Table table, const QString& prefix);
     /// Ends an operation: schedules the sync if it was written, and raises the alert if not.
     bool finishWrite(bool written);
-    void reportFailedWrite();
 
     void visitSettings(auto required, auto optional);
     void visitDefaults(auto visit);
@@ -377,6 +377,8 @@ private:
     /// Stores the row, shows it and has it sent.
     bool submitEvent(const CalEvent& row);
     void syncAfterEdit(const QString& calendarID);
+
+    QList<TodoSection> groupTodos() const;
 
     void findQueryAssigned();
     void stepMatch(int step);
@@ -410,6 +412,7 @@ private:
     AppView m_viewBeforeSettings = AppView::notes;
     QString m_searchedQuery;
     QString m_searchedText;
+    Computed<QList<TodoSection>> m_todoSections{[this] { return groupTodos(); }};
 
     QSet<QString> m_unsavedNoteIDs;
     bool m_unsavedReported = false;

@@ -16,7 +16,7 @@ qsizetype indexOf(const QList<T>& items, const QString& id)
 
 } // namespace
 
-QList<TodoSection> AppState::groupedTodos() const
+QList<TodoSection> AppState::groupTodos() const
 {
     QList<TodoSection> sections;
     for (const TodoGroup group : allCases<TodoGroup>())

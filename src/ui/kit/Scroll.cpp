@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-View scroll(View content, Qt::Orientations directions)
+View scrolling(View content, Qt::Orientations directions)
 {
     auto* area = new ScrollArea;
     makeBare(area);
@@ -48,6 +48,16 @@ View scroll(View content, Qt::Orientations directions)
         area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     return area;
+}
+
+void reveal(QWidget* widget, const QRect& part)
+{
+    for (QWidget* ancestor = widget; ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
+            const QPoint centre = widget->mapTo(area->widget(), part.center());
+            return area->ensureVisible(centre.x(), centre.y(), 0, part.height() / 2 + 1);
+        }
+    }
 }
 
 void makeBare(QAbstractScrollArea* area)

@@ -11,7 +11,7 @@ View sheet(QSize size, View header, const Views& form, const Views& footer)
 {
     const View fields = column({.spacing = 16, .padding = 20, .align = Align::fill}, form).width(size.width());
     return column({.spacing = 0, .align = Align::fill}, row({.padding = {20, 16}}, header.fillWidth()), divider(),
-        scroll(fields), divider(), row({.padding = {20, 14}}, footer))
+        scrolling(fields), divider(), row({.padding = {20, 14}}, footer))
         .background(&Theme::canvas)
         .width(size.width())
         .minHeight(size.height());
@@ -86,6 +86,14 @@ View saveButton(bool isNew, Action action)
 {
     return GradientButton(isNew ? Caption("ANLEGEN", "CREATE") : Caption("SICHERN", "SAVE"), std::move(action))
         .name("save");
+}
+
+void closeIfStored(const QWidget* sheet, bool stored, Observed<QString>& error)
+{
+    if (stored)
+        ModalWindow::dismiss(sheet);
+    else
+        error = storeFailureText();
 }
 
 QString storeFailureText()

@@ -37,5 +37,7 @@ View saveButton(bool isNew, Action action);
 
 /// What a sheet says when the store has refused its change.
 QString storeFailureText();
+/// Ends a sheet's save or delete: closes the sheet, or keeps it open and sets the text of its error line.
+void closeIfStored(const QWidget* sheet, bool stored, Observed<QString>& error);
 
 } // namespace penvar

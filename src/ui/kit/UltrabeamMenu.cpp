@@ -51,7 +51,7 @@ View list(const QList<UBItem>& items, int width)
         }
         return column({.spacing = 1, .padding = 6}, rows);
     };
-    return scroll(rebuild([opened] { return (*opened)(); }, page).width(width))
+    return scrolling(rebuild([opened] { return (*opened)(); }, page).width(width))
         .maxHeight(tallest)
         .background(&Theme::surface)
         .name("menu");
