@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QWindow>
 
 namespace penvar {
@@ -64,7 +65,9 @@ private:
         setFocus();
         for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
             if (next->testAttribute(Qt::WA_InputMethodEnabled) && next->isVisible() && next->isEnabled()) {
-                next->setFocus(Qt::TabFocusReason);
+                next->setFocus();
+                if (auto* line = qobject_cast<QLineEdit*>(next))
+                    line->selectAll();
                 return;
             }
         }

@@ -1,0 +1,107 @@
+#include "screens/tasks/TasksView.h"
+
+#include "screens/tasks/TaskCard.h"
+#include "screens/tasks/TaskRows.h"
+#include "support/TestState.h"
+#include "support/Ui.h"
+#include "ui/kit/ModalWindow.h"
+
+using namespace penvar;
+
+namespace {
+
+class Tasks : public testing::Test {
+protected:
+    static TaskRows* today() { return Ui::find<TaskRows>("tasks Heute"); }
+    Todo first() { return app->groupedTodos().first().items.first(); }
+    void openFirst() { Ui::click(today(), today()->rowRect(0).center()); }
+
+    TestState app;
+    const std::unique_ptr<QWidget> window = Ui::show(new TasksView(app.state()));
+};
+
+} // namespace
+
+TEST_F(Tasks, TheCheckboxAndSpaceToggleATaskWithoutOpeningIt)
+{
+    const bool before = first().done;
+    Ui::click(today(), TaskCard::checkboxRect(today()->rowRect(0)).center());
+    EXPECT_NE(first().done, before);
+    EXPECT_TRUE(Ui::sees(QString("%1 von 8 erledigt").arg(app->doneCount())));
+
+    today()->setFocus();
+    Ui::press(Qt::Key_Space);
+    EXPECT_EQ(first().done, before);
+    EXPECT_EQ(ModalWindow::current(), nullptr);
+}
+
+TEST_F(Tasks, ARequestCreatesATaskFromTheSheet)
+{
+    app->requestNewTodo = true;
+    Ui::enter("text", "  ");
+    EXPECT_FALSE(Ui::find("save")->isEnabled());
+    Ui::enter("text", " Milch kaufen ");
+    Ui::enter("tag", " haus ");
+    Ui::click("Hoch");
+    Ui::click("Übermorgen");
+    Ui::click("hidePreview");
+    Ui::click("save");
+
+    const Todo stored = app->db.loadTodos()->last();
+    EXPECT_EQ(stored,
+        (Todo{.id = stored.id,
+            .text = "Milch kaufen",
+            .group = TodoGroup::uebermorgen,
+            .prio = Priority::hoch,
+            .tag = "haus",
+            .hidePreview = true}));
+    EXPECT_TRUE(Ui::sees("tasks Übermorgen"));
+    EXPECT_FALSE(app->requestNewTodo());
+}
+
+TEST_F(Tasks, ASheetWhoseWriteFailsStaysOpenAndCanTryAgain)
+{
+    const QList<Todo> before = app->todos();
+    openFirst();
+    Ui::enter("text", "geändert");
+    app.setStoreWritable(false);
+    for (const char* button : {"save", "delete"}) {
+        Ui::click(button);
+        EXPECT_TRUE(Ui::sees("error"));
+        EXPECT_EQ(app->todos(), before);
+    }
+    app.setStoreWritable(true);
+    Ui::click("save");
+    EXPECT_EQ(first().text, "geändert");
+    EXPECT_EQ(ModalWindow::current(), nullptr);
+}
+
+TEST_F(Tasks, DeletingTheLastTaskInvitesTheFirst)
+{
+    while (!app->todos().isEmpty()) {
+        auto* rows = Ui::find<TaskRows>("tasks " + rawValue(first().group));
+        Ui::rightClick(rows, rows->rowRect(0).center());
+        Ui::click("Löschen");
+    }
+    Ui::click("Erste Aufgabe anlegen");
+    EXPECT_TRUE(Ui::sees("Neue Aufgabe"));
+    EXPECT_FALSE(Ui::sees("delete"));
+}
+
+TEST_F(Tasks, ALongTitleMakesItsRowTaller)
+{
+    const int before = today()->rowRect(0).height();
+    Todo todo = first();
+    todo.text = QString("lang ").repeated(80);
+    ASSERT_TRUE(app->updateTodo(todo));
+    EXPECT_GT(today()->rowRect(0).height(), before + 20);
+}
+
+TEST(DueText, IsTranslatedOnlyWhereItIsAKnownShortForm)
+{
+    EXPECT_EQ(localizedDue("Mo"), "Mo");
+    LocState::effective = Loc::en;
+    for (const auto& [due, shown] :
+        {std::pair("Heute", "Today"), {"heute", "heute"}, {"So", "Sun"}, {"KW 30", "W 30"}, {"KW30", "KW30"}})
+        EXPECT_EQ(localizedDue(due), shown);
+}

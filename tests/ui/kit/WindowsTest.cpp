@@ -1,0 +1,123 @@
+#include "support/Ui.h"
+#include "ui/kit/Alert.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/ModalWindow.h"
+#include "ui/kit/Sheet.h"
+
+using namespace penvar;
+using testing::ElementsAre;
+
+namespace {
+
+class Windows : public testing::Test {
+protected:
+    QPointer<QWidget> present(const QString& title, Caption error = {})
+    {
+        const View content = sheet({300, 0}, sheetTitle(title), {errorLine(error)}, {cancelButton()});
+        ModalWindow::present(window.get(), content);
+        return content.widget();
+    }
+
+    const std::unique_ptr<QWidget> window = Ui::show(new QWidget, {700, 500});
+};
+
+} // namespace
+
+TEST_F(Windows, ANewSheetReplacesTheOldOneWhoseLateDismissClosesNothing)
+{
+    const auto first = present("first");
+    present("second");
+    ModalWindow::dismiss(first);
+    EXPECT_TRUE(Ui::sees("second"));
+    EXPECT_FALSE(first);
+
+    present("first");
+    EXPECT_TRUE(Ui::sees("first"));
+    Ui::press(Qt::Key_Escape);
+    EXPECT_EQ(ModalWindow::current(), nullptr);
+}
+
+TEST_F(Windows, ASheetStaysCentredAsItGrows)
+{
+    Observed<QString> error;
+    const auto content = present("sheet", error);
+    settle();
+    const int before = content->window()->height();
+
+    error = QString("Fehler ").repeated(40);
+    settle();
+    EXPECT_GT(content->window()->height(), before + 60);
+    EXPECT_LE((content->window()->geometry().center() - window->geometry().center()).manhattanLength(), 6);
+    Ui::click("cancel");
+}
+
+TEST_F(Windows, AChoiceOpensOverItsSheetAndLeavesItOpen)
+{
+    const auto content = present("sheet");
+    int chosen = 0;
+    const auto ask = [&] { choose(content, "Which?", {}, {{.title = "This", .action = [&] { ++chosen; }}}); };
+    ask();
+    Ui::press(Qt::Key_Escape);
+    ask();
+    Ui::click("This");
+    EXPECT_EQ(chosen, 1);
+    EXPECT_TRUE(Ui::sees("sheet"));
+
+    ask();
+    ModalWindow::dismiss(content);
+    EXPECT_EQ(ModalWindow::current(), nullptr);
+}
+
+TEST_F(Windows, ASheetGoesWithItsOwner)
+{
+    auto screen = std::make_unique<QWidget>(window.get());
+    ModalWindow::present(screen.get(), label("sheet"));
+    screen.reset();
+    EXPECT_FALSE(Ui::sees("sheet"));
+}
+
+TEST_F(Windows, ReturnConfirmsADeletionAndAPrompt)
+{
+    QList<bool> confirmed;
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        ModalWindow::present(
+            window.get(), new ConfirmDeleteSheet("Title", "Text", [&](bool never) { confirmed << never; }));
+        Ui::click("dontAskAgain");
+        Ui::press(key);
+    }
+    EXPECT_THAT(confirmed, ElementsAre(true));
+
+    QString name;
+    prompt(window.get(), {.text = "old", .confirmTitle = "OK", .onConfirm = [&](const QString& text) { name = text; }});
+    settle();
+    Ui::type("new\n");
+    EXPECT_EQ(name, "new");
+    EXPECT_EQ(ModalWindow::current(), nullptr);
+}
+
+TEST_F(Windows, AMenuIsBuiltAtEachOpeningAndHasOneSubmenu)
+{
+    QStringList ran;
+    const auto item = [&](const QString& title) {
+        return UBItem{.title = title, .action = [&, title] { ran << title; }};
+    };
+    View(window.get()).menu([&] {
+        UBItem off = item("off");
+        off.disabled = true;
+        return QList{item(QString("ran %1").arg(ran.size())), off, {.title = "more", .submenu = {{item("inner")}}}};
+    });
+
+    Ui::rightClick(window.get());
+    Ui::click("off");
+    Ui::click("more");
+    EXPECT_FALSE(Ui::sees("off"));
+    Ui::click("more");
+    Ui::click("more");
+    Ui::click("inner");
+    EXPECT_FALSE(Ui::sees("menu"));
+
+    Ui::click(window.get(), {}, Qt::ControlModifier);
+    Ui::press(Qt::Key_Down);
+    Ui::press(Qt::Key_Return);
+    EXPECT_THAT(ran, ElementsAre("inner", "ran 1"));
+}
