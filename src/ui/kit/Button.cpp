@@ -25,6 +25,7 @@ const Label* firstLabel(const QObject* object)
 Button::Button(Action action)
 {
     setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     connect(this, &Button::clicked, this, std::move(action));
 }
 

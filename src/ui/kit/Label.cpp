@@ -55,7 +55,11 @@ int Label::heightForWidth(int width) const
 void Label::paint(QPainter& painter, const QRect&)
 {
     const TextBlock block(text(), currentFont(), width(), m_flow);
-    block.paint(painter, {0, std::max(0, height() - block.size().height()) / 2.0}, m_color.color(*this));
+    const QColor color = m_color.color(*this);
+    // A dimmed button fades towards a light window, and its white title would vanish if it faded too.
+    if (color == Qt::white && !theme().isDark())
+        painter.setOpacity(1);
+    block.paint(painter, {0, std::max(0, height() - block.size().height()) / 2.0}, color);
 }
 
 LabelView::LabelView(Caption text)
