@@ -7,7 +7,7 @@ namespace penvar {
 
 namespace {
 
-constexpr int handleWidth = 12;
+constexpr int handleWidth = 10;
 constexpr int lineWidth = 2;
 
 } // namespace
@@ -19,16 +19,25 @@ ColumnResizer::ColumnResizer(QWidget* column, Binding<double> width, Widths widt
     , m_onCommit(std::move(onCommit))
 {
     setCursor(Qt::SplitHCursor);
-    onEvent(this, column, {QEvent::Resize}, [this, column](QEvent&) {
-        setGeometry(column->width() - handleWidth, 0, handleWidth, column->height());
-        raise();
-    });
+    connect(column, &QObject::destroyed, this, [this] { delete this; });
+    onEvent(this, column, {QEvent::Show, QEvent::Hide, QEvent::Move, QEvent::Resize},
+        [this, column](QEvent&) { follow(*column); });
+}
+
+void ColumnResizer::follow(QWidget& column)
+{
+    QWidget* host = column.isWindow() ? &column : column.parentWidget();
+    if (parentWidget() != host)
+        setParent(host);
+    setGeometry({column.mapTo(host, QPoint(column.width() - lineWidth, 0)), QSize(handleWidth, column.height())});
+    setVisible(!column.isHidden() && column.width() > 0);
+    raise();
 }
 
 void ColumnResizer::paint(QPainter& painter, const QRect&)
 {
     if (m_startWidth() || underMouse())
-        painter.fillRect(width() - lineWidth, 0, lineWidth, height(), theme().primary);
+        painter.fillRect(0, 0, lineWidth, height(), theme().primary);
 }
 
 void ColumnResizer::mousePressEvent(QMouseEvent* event)

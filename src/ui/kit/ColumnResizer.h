@@ -15,10 +15,11 @@ public:
         double standard;
     };
 
-    /// Lays itself over `column`, which owns it.
+    /// Follows the edge of `column`, and goes when that goes. It reaches outwards, clear of a scroll bar in the column.
     ColumnResizer(QWidget* column, Binding<double> width, Widths widths, Action onCommit);
 
 private:
+    void follow(QWidget& column);
     void paint(QPainter& painter, const QRect&) override;
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }

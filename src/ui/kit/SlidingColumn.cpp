@@ -1,0 +1,45 @@
+#include "ui/kit/SlidingColumn.h"
+
+#include <QStyle>
+
+namespace penvar {
+
+SlidingColumn::SlidingColumn(View content, Options options)
+    : m_options(std::move(options))
+    , m_content(content.widget())
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_content->setParent(this);
+    new ColumnResizer(this, m_options.width, m_options.widths, m_options.onCommit);
+    m_slide.setDuration(240);
+    m_slide.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (m_slide.state() == QAbstractAnimation::Running)
+            m_openness = value.toReal();
+    });
+    watch(this, m_options.hidden, [this](bool isHidden) { slideTo(isHidden ? 0 : 1); });
+    observe(this, [this] { place(); });
+}
+
+void SlidingColumn::slideTo(qreal openness)
+{
+    m_slide.stop();
+    if (!isVisible() || style()->styleHint(QStyle::SH_Widget_Animation_Duration) == 0) {
+        m_openness = openness;
+        return;
+    }
+    m_slide.setStartValue(m_openness());
+    m_slide.setEndValue(openness);
+    m_slide.start();
+}
+
+void SlidingColumn::place()
+{
+    const double fullWidth = std::clamp(m_options.width.get(), m_options.widths.least, m_options.widths.most);
+    setFixedWidth(qRound(fullWidth * m_openness()));
+    m_content->setGeometry(0, 0, qRound(fullWidth), height());
+    // What is merely cut off could still get the keyboard focus.
+    m_content->setVisible(m_openness() > 0);
+}
+
+} // namespace penvar
