@@ -113,7 +113,7 @@ public:
     Observed<bool> settingsSecretRevealed;
 
     // The search field and its palette. A request is a counter: each step asks once.
-    Observed<QString> query;
+    Observed<QString> query{{}, [this] { searchSelection = 0; }};
     Observed<bool> cmdOpen;
     Observed<bool> searchArmed;
     Observed<int> searchSelection;

@@ -41,7 +41,6 @@ void AppState::closeSearch()
 {
     cmdOpen = false;
     query = QString();
-    searchSelection = 0;
     searchBlurRequest = searchBlurRequest.peek() + 1;
 }
 

@@ -1,0 +1,67 @@
+#include "screens/sidebar/NotebookEditSheet.h"
+
+#include "ui/kit/ColorWell.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/ModalWindow.h"
+#include "ui/kit/Sheet.h"
+
+#include <QRegularExpression>
+
+namespace penvar {
+
+NotebookEditSheet::NotebookEditSheet(AppState& state, const Notebook& notebook)
+    : m_state(state)
+    , m_id(notebook.id)
+    , m_name(notebook.name)
+    , m_color(Color::fromHex(notebook.colorHex))
+{
+    watch(
+        this, [this] { return m_color(); }, [this](const QColor& color) { m_hex = Color::hexRGB(color); });
+
+    column({.spacing = 18, .padding = 22, .align = Align::fill}, sheetTitle({"Notizbuch bearbeiten", "Edit Notebook"}),
+        field("Name", textField(m_name, "Name").font(Fonts::text, 14, QFont::DemiBold).name("name").boxed()),
+        colorRow(),
+        row(spacer(), cancelButton(),
+            saveButton(false, [this] { save(); }).enabled([this] { return !Text::withoutBlanks(m_name()).isEmpty(); })))
+        .background(&Theme::canvas)
+        .width(320)
+        .attachTo(this);
+}
+
+View NotebookEditSheet::colorRow()
+{
+    QList<QColor> suggestions;
+    for (const QString& hex : SeedData::notebookPalette())
+        suggestions << Color::fromHex(hex);
+    const Caption title("Farbe", "Colour");
+    const View digits = textField(m_hex, "ff2d78")
+                            .font(Fonts::mono, 13)
+                            .onSubmit([this] { applyHex(); })
+                            .name("hex")
+                            .accessibleName({"Farbe als Hexadezimalzahl", "Colour as a hexadecimal number"})
+                            .width(72);
+    return row({.spacing = 12}, label(title).font(Fonts::text, 13, QFont::DemiBold).color(&Theme::textDim),
+        ColorWell(m_color, suggestions).accessibleName(title).name("color"), spacer(),
+        inputBox(row({.spacing = 3}, label("#").font(Fonts::mono, 13).color(&Theme::textMute), digits), {9, 6}));
+}
+
+void NotebookEditSheet::applyHex()
+{
+    static const QRegularExpression sixDigits(R"(\A[# ]*([0-9a-fA-F]{6})[# ]*\z)");
+    if (const QRegularExpressionMatch match = sixDigits.match(m_hex()); match.hasMatch())
+        m_color = Color::fromHex(match.captured(1));
+    else
+        m_hex = Color::hexRGB(m_color());
+}
+
+void NotebookEditSheet::save()
+{
+    applyHex();
+    const bool written =
+        m_state.renameNotebook(m_id, m_name()) && m_state.setNotebookColor(m_id, Color::hexRGB(m_color()));
+    // After a failed write the sheet keeps what was typed, unless the notebook has gone meanwhile.
+    if (written || !m_state.notebook(m_id))
+        ModalWindow::dismiss(this);
+}
+
+} // namespace penvar
