@@ -34,4 +34,10 @@ inline QString loc(const QString& german, const QString& english)
     return LocState::effective() == Loc::de ? german : english;
 }
 
+/// How the Control key together with `key` is written for the user.
+inline QString shortcutHint(const QString& key)
+{
+    return loc("Strg+", "Ctrl+") + key;
+}
+
 } // namespace penvar

@@ -29,7 +29,7 @@ QList<Command> commands(AppState& state)
             [&state] { state.appearance = state.appearance() == Appearance::dark ? Appearance::light : Appearance::dark; }),
         command("c6", loc("Stil umschalten (Neon / macOS)", "Toggle Style (Neon / macOS)"), shortcutHint("J"),
             "befehl stil skin neon macos look clean style",
-            [&state] { state.skin = state.skin() == Skin::neon ? Skin::SKINPLAIN : Skin::neon; }),
+            [&state] { state.skin = state.skin() == Skin::neon ? Skin::macOS : Skin::neon; }),
         command("c5", loc("Einstellungen", "Settings"), shortcutHint(","), "befehl einstellungen settings",
             [&state] { state.view = AppView::settings; }),
     };
