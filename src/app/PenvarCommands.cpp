@@ -62,8 +62,11 @@ void PenvarCommands::addGoMenu()
     go->addSeparator();
     command(go, {"Stil umschalten (Neon / macOS)", "Toggle Style (Neon / macOS)"}, "Ctrl+J",
         [this] { m_state.skin = m_state.skin() == Skin::neon ? Skin::macOS : Skin::neon; });
-    command(go, {"Suchen …", "Search …"}, "Ctrl+K",
-        [this] { m_state.searchFocusRequest = m_state.searchFocusRequest() + 1; });
+    command(go, {"Suchen …", "Search …"}, "Ctrl+K", [this] {
+        m_state.searchFocusRequest = m_state.searchFocusRequest() + 1;
+        // Keys that are already waiting must reach the search field, not the note.
+        flushObservers();
+    });
     command(go, {"In Notiz suchen …", "Find in Note …"}, "Ctrl+F", [this] {
         if (!m_state.showFindBar())
             QApplication::beep();

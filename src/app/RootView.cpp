@@ -42,20 +42,13 @@ RootView::RootView(AppState& state)
         this, [&state] { return state.theme(); }, setTheme);
 
     const auto currentView = [&state] { return state.view(); };
-    QWidget* titleBar = new TitleBar(state);
     QWidget* content = rebuild(currentView, [this](AppView view) { return screen(view); }).expand().widget();
-    column({.spacing = 0, .align = Align::fill}, titleBar,
+    column({.spacing = 0, .align = Align::fill}, new TitleBar(state),
         row({.spacing = 0, .align = Align::fill}, new SidebarColumn(state), content).expand())
         .background(&Theme::canvas)
         .attachTo(this);
 
     onChange(this, currentView, [content] { fadeIn(content); });
-    onChange(
-        this, [&state] { return state.searchBlurRequest(); },
-        [this, titleBar] {
-            if (titleBar->isAncestorOf(focusWidget()))
-                setFocus();
-        });
 }
 
 View RootView::screen(AppView view)

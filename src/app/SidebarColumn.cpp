@@ -1,12 +1,13 @@
 #include "app/SidebarColumn.h"
 
+#include "screens/sidebar/Sidebar.h"
 #include "ui/kit/ColumnResizer.h"
 
 namespace penvar {
 
 SidebarColumn::SidebarColumn(AppState& state)
     : m_state(state)
-    , m_sidebar(new QWidget)
+    , m_sidebar(new Sidebar(state))
     , m_openShare(isCollapsed() ? 0 : 1)
 {
     setObjectName("sidebarColumn");

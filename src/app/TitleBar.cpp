@@ -1,5 +1,6 @@
 #include "app/TitleBar.h"
 
+#include "screens/sidebar/SearchBar.h"
 #include "ui/kit/Kit.h"
 
 namespace penvar {
@@ -51,7 +52,7 @@ TitleBar::TitleBar(AppState& state)
                                     .name("noteListToggle")
                                     .visible([&state] { return state.view() == AppView::notes; });
     // The search field is the one item that gives way in a narrow window.
-    const View search = View(new QWidget).fillWidth().minWidth(150).maxWidth(520);
+    const View search = View(new SearchBar(state)).minWidth(150);
 
     column({.spacing = 0, .align = Align::fill},
         row({.spacing = 10, .padding = {14, 0, 16, 0}}, LogoMark(30),

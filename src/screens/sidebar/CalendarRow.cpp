@@ -34,7 +34,9 @@ View colorDot(AppState& state, const DAVCalendar& calendar)
 View calendarButton(AppState& state, const DAVCalendar& calendar)
 {
     const QString id = calendar.id;
-    const auto selected = [&state, id] { return state.view() == AppView::calendar && state.selectedCalendarID() == id; };
+    const auto selected = [&state, id] {
+        return state.view() == AppView::calendar && state.selectedCalendarID() == id;
+    };
     const auto select = [&state, id] {
         state.selectedCalendarID = id;
         state.view = AppView::calendar;
@@ -52,8 +54,8 @@ View calendarButton(AppState& state, const DAVCalendar& calendar)
             .color(when(selected, &Theme::text, calendar.enabled ? &Theme::textDim : &Theme::textMute))
             .fillWidth(),
         Sym("lock", 9, &Theme::textMute).visible(calendar.readOnly));
-    return checkButton(
-        row({.spacing = 0, .padding = {0, verticalPadding}, .align = Align::fill}, View(marker).width(markerWidth), content),
+    return checkButton(row({.spacing = 0, .padding = {0, verticalPadding}, .align = Align::fill},
+                           View(marker).width(markerWidth), content),
         selected, select)
         .plate({.radius = SidebarRow::corner, .fill = SidebarRow::fill(selected)});
 }

@@ -20,9 +20,9 @@ NotebookEditSheet::NotebookEditSheet(AppState& state, const Notebook& notebook)
 
     column({.spacing = 18, .padding = 22, .align = Align::fill}, sheetTitle({"Notizbuch bearbeiten", "Edit Notebook"}),
         field("Name", textField(m_name, "Name").font(Fonts::text, 14, QFont::DemiBold).name("name").boxed()),
-        colorRow(),
-        row(spacer(), cancelButton(),
-            saveButton(false, [this] { save(); }).enabled([this] { return !Text::withoutBlanks(m_name()).isEmpty(); })))
+        colorRow(), row(spacer(), cancelButton(), saveButton(false, [this] { save(); }).enabled([this] {
+            return !Text::withoutBlanks(m_name()).isEmpty();
+        })))
         .background(&Theme::canvas)
         .width(320)
         .attachTo(this);

@@ -40,17 +40,16 @@ View notebookButton(AppState& state, const Notebook& notebook)
         state.view = AppView::notes;
     };
     const View mark = dot(SidebarRow::dotDiameter, [hex = notebook.colorHex] { return theme().brandColor(hex); });
-    View view = checkButton(
-        row(SidebarRow::layout(8), centered(mark).width(SidebarRow::markWidth),
-            label(notebook.name)
-                .font(Fonts::text, 13.5, QFont::DemiBold)
-                .color(when(active, &Theme::text, &Theme::textDim))
-                .wrap()
-                .fillWidth(),
-            label([&state, id] { return QString::number(state.notes.count(id)); })
-                .font(Fonts::mono, 11)
-                .color(&Theme::textMute)
-                .keepWidth()),
+    View view = checkButton(row(SidebarRow::layout(8), centered(mark).width(SidebarRow::markWidth),
+                                label(notebook.name)
+                                    .font(Fonts::text, 13.5, QFont::DemiBold)
+                                    .color(when(active, &Theme::text, &Theme::textDim))
+                                    .wrap()
+                                    .fillWidth(),
+                                label([&state, id] { return QString::number(state.notes.count(id)); })
+                                    .font(Fonts::mono, 11)
+                                    .color(&Theme::textMute)
+                                    .keepWidth()),
         active, select);
 
     const Bound<bool> targeted =

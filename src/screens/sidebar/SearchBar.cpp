@@ -27,10 +27,8 @@ SearchBar::SearchBar(AppState& state)
             .fill = &Theme::surface,
             .stroke = when(m_focused, faded(&Theme::primary, 0.6), &Theme::border)})
         .attachTo(this);
-    View(this).minWidth(240).maxWidth(520).name("searchBar");
+    View(this).fillWidth().maxWidth(520).name("searchBar");
 
-    // Qt hands the focus along the tab chain when its holder goes away, and that must not open the palette.
-    m_field->setFocusPolicy(Qt::ClickFocus);
     onEvent(this, this, {QEvent::MouseButtonPress}, [this](QEvent&) { m_field->setFocus(Qt::MouseFocusReason); });
     onEvent(this, m_field, {QEvent::FocusIn, QEvent::FocusOut},
         [this](QEvent& event) { focusChanged(static_cast<QFocusEvent&>(event)); });
@@ -40,7 +38,7 @@ SearchBar::SearchBar(AppState& state)
     onChange(this, Bound<int>(state.searchFocusRequest), [this] { takeFocus(); });
     onChange(this, Bound<int>(state.searchBlurRequest), [this] {
         if (!m_state.cmdOpen())
-            m_field->clearFocus();
+            giveUpFocus();
     });
     watch(
         this, [&state] { return state.cmdOpen() && state.searchArmed(); }, [this](bool open) { showDropdown(open); });
@@ -89,6 +87,13 @@ void SearchBar::takeFocus()
     openPalette();
 }
 
+void SearchBar::giveUpFocus()
+{
+    // Left to nobody, the focus would fall to some button when the window is next activated.
+    if (m_field->hasFocus())
+        window()->setFocus();
+}
+
 void SearchBar::openPalette()
 {
     m_state.cmdOpen = true;
@@ -102,8 +107,7 @@ void SearchBar::showDropdown(bool shown)
     } else if (m_dropdown) {
         discard(std::exchange(m_dropdown, nullptr));
         // Typing would otherwise go on into a field that shows no results.
-        if (m_field->hasFocus())
-            m_field->clearFocus();
+        giveUpFocus();
     }
 }
 

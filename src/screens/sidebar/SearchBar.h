@@ -19,6 +19,7 @@ private:
     void focusChanged(const QFocusEvent& event);
     bool handleKey(QKeyEvent& event);
     void takeFocus();
+    void giveUpFocus();
     void openPalette();
     void showDropdown(bool shown);
 

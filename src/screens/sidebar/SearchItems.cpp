@@ -26,7 +26,9 @@ QList<Command> commands(AppState& state)
             [&state] { state.view = AppView::planner; }),
         command("c4", loc("Erscheinungsbild umschalten", "Toggle Appearance"), {},
             "befehl theme hell dunkel design light dark",
-            [&state] { state.appearance = state.appearance() == Appearance::dark ? Appearance::light : Appearance::dark; }),
+            [&state] {
+                state.appearance = state.appearance() == Appearance::dark ? Appearance::light : Appearance::dark;
+            }),
         command("c6", loc("Stil umschalten (Neon / macOS)", "Toggle Style (Neon / macOS)"), shortcutHint("J"),
             "befehl stil skin neon macos look clean style",
             [&state] { state.skin = state.skin() == Skin::neon ? Skin::macOS : Skin::neon; }),

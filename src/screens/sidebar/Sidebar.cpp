@@ -122,7 +122,8 @@ void Sidebar::renameCalendar(const DAVCalendar& calendar)
 {
     prompt(this,
         {.title = {"Kalender umbenennen", "Rename Calendar"},
-            .message = {"Der neue Name wird in deiner Nextcloud gespeichert.", "The new name is saved to your Nextcloud."},
+            .message = {"Der neue Name wird in deiner Nextcloud gespeichert.",
+                "The new name is saved to your Nextcloud."},
             .placeholder = "Name",
             .text = CalendarRow::title(calendar),
             .confirmTitle = {"Umbenennen", "Rename"},

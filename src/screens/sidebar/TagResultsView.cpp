@@ -77,8 +77,7 @@ TagResultsView::TagResultsView(AppState& state, const QString& tag)
                 .font(Fonts::mono, 11)
                 .color(&Theme::textMute)
                 .keepWidth()),
-        divider(),
-        label({"Keine Notizen", "No notes"}).color(&Theme::textMute).padding(14).visible([this] {
+        divider(), label({"Keine Notizen", "No notes"}).color(&Theme::textMute).padding(14).visible([this] {
             return m_noteIDs().isEmpty();
         }),
         scroll(View(new NoteRows(state, m_noteIDs)).name("taggedNotes")).maxHeight(tallestList).visible([this] {

@@ -97,8 +97,8 @@ private:
     View shadePlane()
     {
         const auto layers = [this] {
-            return QList{ramp({1, 0}, {Qt::white, QColor::fromHsvF(m_hue(), 1, 1)}),
-                ramp({0, 1}, {Qt::transparent, Qt::black})};
+            return QList{
+                ramp({1, 0}, {Qt::white, QColor::fromHsvF(m_hue(), 1, 1)}), ramp({0, 1}, {Qt::transparent, Qt::black})};
         };
         return View(new Pad({m_shade, [this](const QPointF& shade) { pick(m_hue(), shade); }}, layers))
             .height(140)
