@@ -2,22 +2,12 @@
 
 #include "platform/SecretStore.h"
 
-/// The names under which secrets lie in the `SecretStore`. None of them is ever written to the store.
 namespace penvar::Keychain {
 
+/// Where the password of a CalDAV account lies in the `SecretStore`. It is never written to the store.
 inline SecretItem davPassword(const QString& accountID)
 {
     return {.service = "de.quelor.penvar.dav", .account = accountID};
-}
-
-inline SecretItem cloudToken()
-{
-    return {.service = "de.quelor.penvar.cloud", .account = "token"};
-}
-
-inline SecretItem masterKey()
-{
-    return {.service = "de.quelor.penvar.e2ee", .account = "master-key"};
 }
 
 } // namespace penvar::Keychain

@@ -1,0 +1,160 @@
+#include "app/MainWindow.h"
+
+#include "platform/Files.h"
+#include "store/NotebookFile.h"
+#include "support/TestState.h"
+#include "support/Ui.h"
+
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QTest>
+
+namespace penvar {
+namespace {
+
+constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+
+struct Window : testing::Test {
+    void chooseFile(const QString& path)
+    {
+        Ui::find<QLineEdit>("fileNameEdit")->setText(path);
+        static_cast<QDialog*>(Ui::find<QFileDialog>("QFileDialog"))->accept();
+        settle();
+        window->activateWindow();
+        settle();
+    }
+
+    TestState app;
+    std::unique_ptr<QWidget> window = Ui::show(new MainWindow(app.state()), {1240, 820});
+};
+
+TEST_F(Window, ShortcutsSwitchScreensAndColumns)
+{
+    const std::tuple<Qt::Key, Qt::KeyboardModifiers, AppView> switches[] = {
+        {Qt::Key_2, ctrl, AppView::tasks},
+        {Qt::Key_3, ctrl, AppView::planner},
+        {Qt::Key_4, ctrl, AppView::calendar},
+        {Qt::Key_N, ctrl | Qt::ShiftModifier, AppView::tasks},
+        {Qt::Key_Comma, ctrl, AppView::settings},
+        {Qt::Key_1, ctrl, AppView::notes},
+    };
+    for (const auto& [key, modifiers, view] : switches) {
+        Ui::press(key, modifiers);
+        EXPECT_EQ(app->view(), view);
+    }
+    EXPECT_EQ(app->todos().size(), 8);
+
+    Ui::press(Qt::Key_L, ctrl | Qt::AltModifier);
+    EXPECT_TRUE(Ui::sees("Notizliste einblenden"));
+    const QWidget* column = Ui::find("sidebarColumn");
+    Ui::press(Qt::Key_S, ctrl | Qt::AltModifier);
+    EXPECT_TRUE(waitUntil([&] { return column->width() == 0; }));
+    Ui::click("Navigation einblenden");
+    EXPECT_TRUE(waitUntil([&] { return column->width() == 250; }));
+}
+
+TEST_F(Window, MenusFollowTheLanguage)
+{
+    const QAction* goMenu = window->findChild<QMenuBar*>()->actions().last();
+    EXPECT_EQ(goMenu->text(), "Gehe zu");
+    app->language = AppLanguage::en;
+    settle();
+    EXPECT_EQ(goMenu->text(), "Go");
+}
+
+TEST_F(Window, OnlyTheSignedInOwnerHasTheBossKey)
+{
+    const auto restore = qScopeGuard([] { qunsetenv("PENVAR_OWNER_EMAIL"); });
+    const struct {
+        QByteArray owner;
+        std::optional<QString> signedIn;
+        bool offered;
+    } cases[] = {
+        {"", "", false},
+        {"", std::nullopt, false},
+        {"boss@example.org", "other@example.org", false},
+        {"boss@example.org", "BOSS@example.org", true},
+    };
+    for (const auto& [owner, signedIn, offered] : cases) {
+        qputenv("PENVAR_OWNER_EMAIL", owner);
+        app->cloudEmail = signedIn;
+        settle();
+        Ui::press(Qt::Key_B, ctrl | Qt::ShiftModifier);
+        EXPECT_EQ(app->bossMode(), offered);
+    }
+}
+
+TEST_F(Window, TheCreateButtonOffersBothKindsOfNoteAndClosesTheSettings)
+{
+    Ui::click("+ NOTIZ");
+    EXPECT_EQ(app->notes.size(), 5);
+    Ui::click("To-do-Liste");
+    EXPECT_EQ(app->selectedNote()->type, NoteType::todo);
+
+    app->view = AppView::planner;
+    Ui::click("settingsButton");
+    EXPECT_FALSE(Ui::sees("noteListToggle"));
+    Ui::click("SCHLIEẞEN");
+    EXPECT_EQ(app->view(), AppView::planner);
+}
+
+TEST_F(Window, TheTitleBarFitsTheNarrowestWindow)
+{
+    window->resize(1, 1);
+    for (const AppView view : allCases<AppView>()) {
+        app->view = view;
+        const QWidget* titleRow = Ui::find("createButton")->parentWidget();
+        EXPECT_LE(titleRow->minimumSizeHint().width(), 720);
+    }
+    EXPECT_EQ(window->size(), QSize(720, 560));
+    EXPECT_FALSE(app->autoHideNav());
+    EXPECT_TRUE(app->autoHideNoteList());
+}
+
+TEST_F(Window, TheSidebarWidthIsLimitedAndStoredWhenTheDragEnds)
+{
+    QWidget* handle = Ui::find("sidebarResizer");
+    QTest::mousePress(handle, Qt::LeftButton, {}, {5, 100});
+    QTest::mouseMove(handle, {305, 100});
+    EXPECT_EQ(Ui::find("sidebarColumn")->width(), 440);
+    EXPECT_EQ(app->sidebarWidth(), 250);
+    QTest::mouseRelease(handle, Qt::LeftButton);
+
+    window.reset();
+    app.restart();
+    EXPECT_EQ(app->sidebarWidth(), 440);
+}
+
+TEST_F(Window, SavingANotebookAsksAboutTheNameWithItsExtension)
+{
+    const QString path = app.folder.filePath("Buch.txt.penvar");
+    ASSERT_TRUE(Files::write(path, "precious"));
+    Ui::press(Qt::Key_S, ctrl | Qt::ShiftModifier);
+    EXPECT_EQ(Ui::find<QLineEdit>("fileNameEdit")->text(), "Arbeit.penvar");
+    chooseFile(app.folder.filePath("Buch.txt"));
+    EXPECT_EQ(Files::read(path), "precious");
+    Ui::click("Ersetzen");
+    EXPECT_EQ(NotebookFile::read(path).value().notes.size(), 3);
+
+    window->activateWindow();
+    settle();
+    Ui::press(Qt::Key_O, ctrl);
+    chooseFile(path);
+    EXPECT_EQ(app->notes.size(), 8);
+}
+
+TEST_F(Window, AnEditThatCannotBeSavedIsReportedAndHoldsUpQuitting)
+{
+    app.setStoreWritable(false);
+    app->updateSelectedBody("precious");
+    app->flushNotePersist();
+    EXPECT_TRUE(Ui::sees("Die Notiz konnte nicht gespeichert werden"));
+    Ui::click("ok");
+
+    EXPECT_FALSE(window->close());
+    Ui::click("Trotzdem beenden");
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace penvar

@@ -1,0 +1,56 @@
+#include "platform/Files.h"
+#include "support/Desktop.h"
+#include "support/Wait.h"
+
+#include <csignal>
+
+namespace penvar {
+namespace {
+
+TEST(LifeCycle, FirstRunNewNotesASecondStartWithAFileQuitAndRestart)
+{
+    Desktop desktop;
+    auto program = desktop.start();
+    EXPECT_EQ(desktop.xdotool({"getactivewindow", "getwindowname"}), "Penvar");
+    EXPECT_EQ(desktop.storedNotes().size(), 5);
+    EXPECT_FALSE(QFile::permissions(QFileInfo(desktop.storePath()).path()) & (QFile::ExeGroup | QFile::ExeOther));
+
+    desktop.press("ctrl+n");
+    desktop.press("ctrl+n");
+    desktop.press("ctrl+j");
+    ASSERT_TRUE(waitUntil([&] { return desktop.storedSetting("skin") == "macOS"; }));
+    EXPECT_EQ(desktop.storedNotes().size(), 7);
+
+    const QString file = desktop.home.filePath("Einkauf für heute.md");
+    ASSERT_TRUE(Files::write(file, "Äpfel"));
+    EXPECT_EQ(desktop.launch({QDir::current().relativeFilePath(file)})->result(), 0);
+    const QList<Note> notes = desktop.storedNotes();
+    const auto imported = std::ranges::find(notes, "Einkauf für heute", &Note::title);
+    ASSERT_NE(imported, notes.end());
+    EXPECT_EQ(imported->body, "Äpfel");
+
+    desktop.press("ctrl+q");
+    EXPECT_EQ(program->result(), 0) << program->readAllStandardError().toStdString();
+
+    program = desktop.start();
+    desktop.press("ctrl+j");
+    EXPECT_TRUE(waitUntil([&] { return desktop.storedSetting("skin") == "Neon"; }));
+    EXPECT_EQ(desktop.storedSetting("selectedNoteID"), imported->id);
+    EXPECT_EQ(desktop.storedNotes(), notes);
+}
+
+TEST(LifeCycle, SignalsEndTheProgramInGoodOrderAndAKilledOneBlocksNoLaterStart)
+{
+    Desktop desktop;
+    const QString file = desktop.home.filePath("note.md");
+    ASSERT_TRUE(Files::write(file, "text"));
+    for (const int number : {SIGKILL, SIGTERM, SIGINT, SIGHUP}) {
+        const auto program = desktop.start({file, "--snapshot"});
+        program->sendSignal(number);
+        EXPECT_EQ(program->result(), number == SIGKILL ? -1 : 0) << program->readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(desktop.storedNotes().size(), 9);
+}
+
+} // namespace
+} // namespace penvar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/TemporaryFolder.h"
+#include "store/Database.h"
+#include "support/ChildProcess.h"
+
+namespace penvar {
+
+/// A display of its own with a window manager and an empty home folder, on which the real program is driven from
+/// outside. Input is sent without waiting for its effect, so await that in the store.
+class Desktop {
+public:
+    Desktop();
+
+    /// Starts the program, and waits until its window has the keyboard.
+    std::unique_ptr<ChildProcess> start(
+        const QStringList& arguments = {}, const QString& program = ChildProcess::penvar());
+    /// Starts the program without waiting for anything.
+    std::unique_ptr<ChildProcess> launch(
+        const QStringList& arguments = {}, const QString& program = ChildProcess::penvar());
+
+    /// Keys in xdotool's spelling: "ctrl+n", "Return".
+    void press(const QString& keys);
+    void type(const QString& text);
+    /// At a position in the active window.
+    void click(QPoint position);
+    /// Gives what the command prints.
+    QString xdotool(const QStringList& arguments);
+
+    QString storePath() const;
+    /// Both read the store as another program would.
+    QList<Note> storedNotes() const;
+    QJsonValue storedSetting(const QString& key) const;
+
+    TemporaryFolder home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+private:
+    ChildProcess m_display;
+    std::optional<ChildProcess> m_windowManager;
+};
+
+} // namespace penvar
