@@ -86,7 +86,9 @@ QCoro::Task<DAVAccount> CalDAVClient::discover()
     m_account.calendarHome = firstOf(responses, &DAVResponse::calendarHome);
     if (m_account.calendarHome.isEmpty())
         throw DAVError::noCalendarHome();
-    co_return m_account;
+    // GCC 12 moves from a member that is returned directly.
+    const DAVAccount found = m_account;
+    co_return found;
 }
 
 QCoro::Task<QList<DAVCalendar>> CalDAVClient::listCalendars()

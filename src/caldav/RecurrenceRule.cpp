@@ -1,5 +1,7 @@
 #include "caldav/RecurrenceRule.h"
 
+#include "caldav/RuleDays.h"
+
 #include <QMap>
 #include <QRegularExpression>
 #include <libical/ical.h>
@@ -12,6 +14,7 @@ using Parts = QMap<QString, QString>;
 
 /// The candidates that libical may try in one call. It offers no way to stop a search that finds nothing.
 constexpr qint64 stepBudget = 50'000;
+constexpr int maxCycleWeeks = 52;
 /// libical counts no further.
 constexpr WallTime endOfTime = local_days(2582y / January / 1);
 
@@ -50,8 +53,17 @@ bool isWellFormed(const QString& name, const QString& value)
     });
 }
 
+bool hasOnly(const Parts& parts, const QStringList& filters)
+{
+    return std::ranges::all_of(
+        parts.keys(), [&](const QString& name) { return !name.startsWith("BY") || filters.contains(name); });
+}
+
 std::shared_ptr<const icalrecurrencetype> compiled(const Parts& parts)
 {
+    // libical gets week numbers right only where they come with weekdays and nothing else, and crashes elsewhere.
+    if (parts.contains("BYWEEKNO") && (!parts.contains("BYDAY") || !hasOnly(parts, {"BYWEEKNO", "BYDAY"})))
+        return {};
     QStringList text;
     for (const auto& [name, value] : parts.asKeyValueRange()) {
         if (!isWellFormed(name, value))
@@ -134,18 +146,33 @@ RecurrenceRule::RecurrenceRule(const QString& text, WallValue start, const FromU
     }
 
     m_rule = compiled(parts);
+    if (m_rule && !fixedPeriod(m_rule->freq) && !RuleDays::everOccurs(*m_rule, floor<days>(m_start)))
+        m_rule.reset();
     if (!m_rule)
         return;
     m_reach = reachOf(parts, m_rule->freq);
+    const bool countsDays = m_rule->freq == ICAL_DAILY_RECURRENCE || m_rule->freq == ICAL_WEEKLY_RECURRENCE;
+    if (countsDays && hasOnly(parts, {"BYDAY"}) && m_rule->interval <= maxCycleWeeks)
+        learnCycle(weeks(m_rule->interval));
     if (count > 0)
         endAfter(count);
 }
 
-void RecurrenceRule::forEach(WallTime from, WallTime to, const std::function<bool(WallTime)>& visit) const
+void RecurrenceRule::forEach(WallTime from, WallTime to, const Visit& visit) const
 {
+    from = std::max(from, m_start);
     to = std::min(to, m_last);
-    if (!m_rule || to < std::max(from, m_start))
+    if (!m_rule || to < from)
         return;
+    if (m_cycleLength > 0s)
+        repeatCycle(from, to, visit);
+    else if (fixedPeriod(m_rule->freq)
+        || RuleDays::mayFallBetween(*m_rule, floor<days>(m_start), floor<days>(from), floor<days>(to)))
+        step(from, to, visit);
+}
+
+void RecurrenceRule::step(WallTime from, WallTime to, const Visit& visit) const
+{
     const WallTime restart = latestRestart(from);
     to = std::min(to, restart + m_reach);
 
@@ -155,7 +182,7 @@ void RecurrenceRule::forEach(WallTime from, WallTime to, const std::function<boo
         icalrecur_iterator_new(rule, toLibical(restart)), icalrecur_iterator_free);
 
     WallTime earliest = from;
-    for (qint64 step = 0; steps && step < stepBudget; ++step) {
+    for (qint64 taken = 0; steps && taken < stepBudget; ++taken) {
         const icaltimetype next = icalrecur_iterator_next(steps.get());
         if (icaltime_is_null_time(next))
             return;
@@ -166,6 +193,25 @@ void RecurrenceRule::forEach(WallTime from, WallTime to, const std::function<boo
             return;
         earliest = occurrence + 1s;
     }
+}
+
+void RecurrenceRule::repeatCycle(WallTime from, WallTime to, const Visit& visit) const
+{
+    for (WallTime cycle = from - (from - m_start) % m_cycleLength; cycle <= to; cycle += m_cycleLength) {
+        for (const seconds offset : m_cycle) {
+            if (cycle + offset > to || (cycle + offset >= from && !visit(cycle + offset)))
+                return;
+        }
+    }
+}
+
+void RecurrenceRule::learnCycle(seconds length)
+{
+    step(m_start, m_start + length - 1s, [this](WallTime occurrence) {
+        m_cycle.append(occurrence - m_start);
+        return true;
+    });
+    m_cycleLength = length;
 }
 
 /// A start that lies a whole number of intervals after the real one yields the same occurrences from there on.

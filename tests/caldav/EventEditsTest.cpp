@@ -1,0 +1,74 @@
+#include "caldav/EventEdits.h"
+
+#include "support/CalendarSamples.h"
+
+namespace penvar {
+namespace {
+
+using testing::ElementsAre;
+
+/// The series after the user has given its occurrence at `slot` other times, and has chosen the whole series.
+CalEvent retimed(const CalEvent& master, const char* slot, const char* start, const char* end, bool allDay = false)
+{
+    CalEvent draft = Series(master).occurrence(localTime(slot));
+    draft.start = localTime(start);
+    draft.end = localTime(end);
+    draft.allDay = allDay;
+    return EventEdits::changed(master, EventEdits::appliedToSeries(EventEdits::normalized(draft), master), 0);
+}
+
+TEST(EventEdits, aDraftGetsALengthAndAllDayMeansWholeDays)
+{
+    const std::tuple<bool, const char*, const char*, const char*> cases[] = {
+        {false, "2026-07-10 09:00", "2026-07-10 09:00", "2026-07-10 09:00 2026-07-10 10:00"},
+        {false, "2026-07-10 09:00", "2026-07-10 09:01", "2026-07-10 09:00 2026-07-10 09:01"},
+        {true, "2026-07-10 09:00", "2026-07-10 10:00", "2026-07-10 00:00 2026-07-11 00:00"},
+        {true, "2026-07-10 09:00", "2026-07-12 08:00", "2026-07-10 00:00 2026-07-13 00:00"},
+        {true, "2026-07-10", "2026-07-12", "2026-07-10 00:00 2026-07-12 00:00"},
+        {true, "2026-03-29 09:00", "2026-03-01", "2026-03-29 00:00 2026-03-30 00:00"},
+    };
+    for (const auto& [allDay, start, end, expected] : cases) {
+        const CalEvent event =
+            EventEdits::normalized({.start = localTime(start), .end = localTime(end), .allDay = allDay});
+        EXPECT_EQ(localText(event.start) + ' ' + localText(event.end), expected);
+    }
+}
+
+TEST(EventEdits, exceptionsAndTheEndMoveWithTheirSeries)
+{
+    const QString zone = ";TZID=Europe/Berlin:";
+    CalEvent series = rowFrom(vcalendar(vevent("DTSTART" + zone
+                                            + "20260309T090000|DURATION:PT1H|RRULE:FREQ=WEEKLY;UNTIL=20260406T070000Z|"
+                                              "EXDATE:20260316T080000Z|SUMMARY:Plain")
+        + vevent("RECURRENCE-ID" + zone + "20260323T090000|DTSTART" + zone + "20260323T090000|SUMMARY:Retitled")
+        + vevent("RECURRENCE-ID" + zone + "20260330T090000|DTSTART" + zone + "20260331T060000|SUMMARY:Moved")));
+    const TimeWindow spring = between("2026-03-01", "2026-05-01");
+
+    series = retimed(series, "2026-04-06 09:00", "2026-04-09 14:30", "2026-04-09 16:00");
+    EXPECT_EQ(localText(series.end), "2026-03-09 16:00");
+    EXPECT_THAT(shown({series}, spring),
+        ElementsAre(
+            "2026-03-09 14:30 Plain", "2026-03-23 14:30 Retitled", "2026-03-31 06:00 Moved", "2026-04-06 14:30 Plain"));
+
+    series = retimed(series, "2026-04-06 14:30", "2026-04-06 14:30", "2026-04-06 16:00", true);
+    EXPECT_THAT(shown({series}, spring),
+        ElementsAre(
+            "2026-03-09 00:00 Plain", "2026-03-23 00:00 Retitled", "2026-03-31 06:00 Moved", "2026-04-06 00:00 Plain"));
+
+    series = retimed(series, "2026-04-06", "2026-04-06 08:00", "2026-04-06 09:00");
+    EXPECT_THAT(shown({series}, spring),
+        ElementsAre(
+            "2026-03-09 08:00 Plain", "2026-03-23 08:00 Retitled", "2026-03-31 06:00 Moved", "2026-04-06 08:00 Plain"));
+    EXPECT_EQ(series.rrule, "FREQ=WEEKLY;UNTIL=20260406T060000Z");
+}
+
+TEST(EventEdits, aSeriesOfAnotherZoneLandsAtTheTimeAndOnTheDayThatWereChosen)
+{
+    const CalEvent series = rowFrom(vcalendar(vevent("DTSTART:20260105T080000Z|RRULE:FREQ=WEEKLY;BYDAY=MO")));
+    const TimeWindow week = between("2026-07-04", "2026-07-11");
+    for (const char* start : {"2026-07-06 10:00", "2026-07-06 14:30", "2026-07-06 00:30"})
+        EXPECT_THAT(shown({retimed(series, "2026-07-06 10:00", start, start)}, week), ElementsAre(start));
+}
+
+} // namespace
+} // namespace penvar
