@@ -22,19 +22,23 @@ std::optional<ICalTime> masterStart(const ICalText& object)
     return master ? ICalTimeReader(object).find(*master, u"DTSTART") : std::nullopt;
 }
 
+void defineZone(ICalText& object, const ICalTime& time)
+{
+    const QByteArray id = time.zoneName.toUtf8();
+    if (id.isEmpty() || VTimeZone::find(object, time.zoneName) || !QTimeZone::isTimeZoneIdAvailable(id))
+        return;
+    const ICalText definition(VTimeZone::build(QTimeZone(id), time.instant()).join('\n'));
+    const auto firstEvent = std::ranges::find(object.components, "VEVENT", &ICalComponent::name);
+    object.components.insert(firstEvent, definition.components.first());
+}
+
 ICalTime prepareStart(ICalText& object, const CalEvent& event)
 {
     if (event.allDay)
         return ICalTime::date(event.start);
-    if (const auto current = masterStart(object); current && !current->isDate())
-        return current->at(event.start);
-
-    const ICalTime start = inSystemZone(event.start);
-    if (!start.zoneName.isEmpty() && !VTimeZone::find(object, start.zoneName)) {
-        const ICalText definition(VTimeZone::build(QTimeZone::systemTimeZone(), event.start).join('\n'));
-        const auto firstEvent = std::ranges::find(object.components, "VEVENT", &ICalComponent::name);
-        object.components.insert(firstEvent, definition.components.first());
-    }
+    const auto current = masterStart(object);
+    const ICalTime start = current && !current->isDate() ? current->at(event.start) : inSystemZone(event.start);
+    defineZone(object, start);
     return start;
 }
 

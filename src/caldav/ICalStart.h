@@ -9,8 +9,10 @@ namespace penvar::ICal {
 
 std::optional<ICalTime> masterStart(const ICalText& object);
 
-/// The event's start as it is to be written into the object. If that brings a new zone along, the object gets its
-/// definition, so components may move.
+/// Adds the VTIMEZONE of the time's zone if it is missing, which moves components. Some servers need it to read a time.
+void defineZone(ICalText& object, const ICalTime& time);
+
+/// The event's start as it is to be written into the object, whose zone it defines.
 ICalTime prepareStart(ICalText& object, const CalEvent& event);
 
 } // namespace penvar::ICal

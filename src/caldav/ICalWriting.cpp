@@ -131,6 +131,7 @@ QString addExDate(const QString& text, Timestamp occurrence, bool allDay)
     else if (start && !start->isDate())
         excluded = start->at(occurrence);
 
+    defineZone(object, excluded);
     takeOverrides(object, occurrence, allDay);
     if (ICalComponent* master = object.master())
         master->add(excluded.line("EXDATE"));
