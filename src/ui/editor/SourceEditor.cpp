@@ -51,7 +51,8 @@ void SourceEditor::showNote(const QString& id, const QString& body)
 
 void SourceEditor::edited()
 {
-    m_state.updateSelectedBody(text());
+    if (m_noteID == m_state.selectedNoteID.peek())
+        m_state.updateSelectedBody(text());
 }
 
 void SourceEditor::selectionMoved()

@@ -13,6 +13,20 @@ namespace penvar {
 namespace {
 
 constexpr int spacesPerTab = 4;
+/// Far beyond any paragraph that was written by hand.
+constexpr int hugeLength = 10'000;
+
+/// Wrapping at words looks for the word's end once for each of its lines, which takes a minute for a word of 1 MB.
+QTextOption::WrapMode wrapModeFor(const QTextBlock& block)
+{
+    if (block.length() > hugeLength) {
+        for (const QStringView word : qTokenize(block.text(), u' ')) {
+            if (word.size() > hugeLength)
+                return QTextOption::WrapAnywhere;
+        }
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
 
 bool isLaidOut(const QTextBlock& block)
 {
@@ -74,10 +88,12 @@ void SourceLayout::ensureLaidOut(QTextBlock block) const
         return;
 
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wrapModeFor(block));
     option.setTabStopDistance(spacesPerTab * m_characterWidth);
     QTextLayout& layout = *block.layout();
     layout.setTextOption(option);
+    // Without the cache, every paint shapes the whole block again.
+    layout.setCacheEnabled(block.length() > hugeLength);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(m_textWidth);

@@ -13,10 +13,11 @@ constexpr QChar invisible = QChar::ByteOrderMark;
 constexpr char16_t frameStart = 0xfdd0;
 constexpr char16_t frameEnd = 0xfdd1;
 
-std::optional<QChar> standInFor(QChar character)
+/// For the first character of `rest`. What breaks a line elsewhere is shown as a break, but starts no block.
+std::optional<QChar> standInFor(QStringView rest)
 {
-    switch (character.unicode()) {
-    case QChar::CarriageReturn:
+    switch (rest.front().unicode()) {
+    case QChar::CarriageReturn: return rest.startsWith(u"\r\n") ? invisible : QChar::LineSeparator;
     case frameStart:
     case frameEnd: return invisible;
     case QChar::ParagraphSeparator: return QChar::LineSeparator;
@@ -34,7 +35,7 @@ void insert(QTextCursor& cursor, const QString& text)
     cursor.removeSelectedText();
     qsizetype inserted = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (const auto standIn = standInFor(text[at])) {
+        if (const auto standIn = standInFor(QStringView(text).sliced(at))) {
             marked.setProperty(originalCharacter, int(text[at].unicode()));
             cursor.insertText(text.mid(inserted, at - inserted), plain);
             cursor.insertText(*standIn, marked);
@@ -56,9 +57,8 @@ QString selected(const QTextCursor& cursor)
             character = u'\n';
         } else if (character == invisible || character == QChar::LineSeparator) {
             probe.setPosition(position);
-            const QChar original(probe.charFormat().intProperty(originalCharacter));
-            if (standInFor(original) == character)
-                character = original;
+            if (const int original = probe.charFormat().intProperty(originalCharacter))
+                character = QChar(original);
         }
     }
     return text;
