@@ -44,7 +44,7 @@ SearchDropdown::SearchDropdown(const SearchItems& items, QWidget* bar)
     // A click on the card must not reach the window behind it.
     setAttribute(Qt::WA_NoMousePropagation);
     auto* rows = new PaletteRows(items);
-    penvar::scroll(rows).as(m_area).padding(1, PaletteRows::margin).attachTo(this);
+    scrolling(rows).as(m_area).padding(1, PaletteRows::margin).attachTo(this);
 
     m_glide.setEasingCurve(QEasingCurve::OutQuad);
     m_glide.setDuration(style()->styleHint(QStyle::SH_Widget_Animation_Duration) > 0 ? glideMilliseconds : 0);

@@ -38,7 +38,7 @@ Sidebar::Sidebar(AppState& state)
     QScrollArea* area = nullptr;
     row({.spacing = 0, .align = Align::fill},
         column({.spacing = 14, .padding = {0, 0, 0, 14}, .align = Align::fill},
-            penvar::scroll(content).name("sidebarScroll").as(area)),
+            scrolling(content).name("sidebarScroll").as(area)),
         divider(Qt::Vertical))
         .background(&Theme::bg)
         .attachTo(this);

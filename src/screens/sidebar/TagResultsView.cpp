@@ -80,7 +80,7 @@ TagResultsView::TagResultsView(AppState& state, const QString& tag)
         divider(), label({"Keine Notizen", "No notes"}).color(&Theme::textMute).padding(14).visible([this] {
             return m_noteIDs().isEmpty();
         }),
-        penvar::scroll(View(new NoteRows(state, m_noteIDs)).name("taggedNotes")).maxHeight(tallestList).visible([this] {
+        scrolling(View(new NoteRows(state, m_noteIDs)).name("taggedNotes")).maxHeight(tallestList).visible([this] {
             return !m_noteIDs().isEmpty();
         }))
         .width(popoverWidth)
