@@ -3,7 +3,9 @@
 
 int main(int argc, char** argv)
 {
-    if (const auto request = penvar::findMode(QStringList(argv, argv + argc)))
+    if (const auto request = penvar::findMode(QStringList(argv, argv + argc))) {
+        penvar::blankSecret(*request, argv);
         return penvar::runMode(*request);
+    }
     return penvar::runApplication(argc, argv);
 }

@@ -36,4 +36,10 @@ inline QString testDomain()
     return qEnvironmentVariable("PENVAR_TEST_DOMAIN", "penvar.example");
 }
 
+/// For the vault of the round-trip test's throwaway account.
+inline QString testPassphrase()
+{
+    return qEnvironmentVariable("PENVAR_TEST_PASSPHRASE", "yoxul-k7tq-wordlatch5");
+}
+
 } // namespace penvar::Product

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QSysInfo>
 
+#include <cmath>
+
 namespace penvar {
 
 namespace {
@@ -18,6 +20,12 @@ AppState::Failure failureOf(CloudSync::Outcome outcome)
     case storeFailed: return loc("Nicht alle Einträge ließen sich speichern", "Some records could not be saved");
     }
     Q_UNREACHABLE();
+}
+
+/// The status shows no seconds, so a poll within the same minute has nothing new to tell its readers.
+Timestamp wholeMinute(Timestamp time)
+{
+    return std::floor(time / 60) * 60;
 }
 
 } // namespace
@@ -186,7 +194,7 @@ QCoro::Task<> AppState::performCloudSync()
     if (failure)
         cloudStatus = {.state = DAVSyncStatus::State::failed, .failure = *failure, .lastSync = cloudStatus().lastSync};
     else
-        cloudStatus = {.state = DAVSyncStatus::State::ok, .lastSync = clock()};
+        cloudStatus = {.state = DAVSyncStatus::State::ok, .lastSync = wholeMinute(clock())};
 }
 
 void AppState::showMerged(const MergeReport& report)

@@ -1,6 +1,7 @@
 #include "tools/Modes.h"
 
 #include "platform/Product.h"
+#include "tools/CloudModes.h"
 #include "tools/DBTest.h"
 #include "tools/Snapshot.h"
 #include "ui/kit/Style.h"
@@ -15,6 +16,13 @@ QList<Mode> allModes()
     return {
         {"--snapshot", 1, [](Arguments arguments) { return Snapshot::run(arguments[0]); }},
         {"--dbtest", 1, [](Arguments arguments) { return DBTest::run(arguments[0]); }},
+        {"--e2eetest", 0, [](Arguments) { return CloudCryptoTest::run(); }},
+        {"--cloudtest", 1, [](Arguments arguments) { return CloudTest::run(arguments[0]); }},
+        {"--e2eecloudtest", 1, [](Arguments arguments) { return CloudE2EETest::run(arguments[0]); }},
+        {.flag = "--seedcloud",
+            .argumentCount = 3,
+            .run = [](Arguments arguments) { return SeedCloud::run(arguments[0], arguments[1], arguments[2]); },
+            .endsWithSecret = true},
     };
 }
 
@@ -23,9 +31,18 @@ std::optional<ModeRequest> findMode(const QStringList& commandLine, const QList<
     for (const Mode& mode : modes) {
         const qsizetype index = commandLine.indexOf(mode.flag);
         if (index >= 0 && index + mode.argumentCount < commandLine.size())
-            return ModeRequest{.mode = mode, .arguments = commandLine.mid(index + 1, mode.argumentCount)};
+            return ModeRequest{
+                .mode = mode, .arguments = commandLine.mid(index + 1, mode.argumentCount), .flagIndex = index};
     }
     return std::nullopt;
+}
+
+void blankSecret(const ModeRequest& request, char** argv)
+{
+    if (!request.mode.endsWithSecret)
+        return;
+    char* secret = argv[request.flagIndex + request.mode.argumentCount];
+    std::fill_n(secret, qstrlen(secret), '\0');
 }
 
 int runMode(const ModeRequest& request)

@@ -181,6 +181,7 @@ TEST_F(CloudSyncing, NeitherAnEmptyPollNorAnEchoReloadsAnything)
     int requests = 0;
     cloud.tamper = [&](auto&, auto&) { ++requests; };
     a->cloudAutoSyncEnabled = true;
+    a.now = start + 20;
     a->pollCloud();
     a.waitForSync();
     settle();

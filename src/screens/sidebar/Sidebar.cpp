@@ -1,6 +1,7 @@
 #include "screens/sidebar/Sidebar.h"
 
 #include "screens/sidebar/CalendarRow.h"
+#include "screens/sidebar/CloudFooter.h"
 #include "screens/sidebar/NotebookEditSheet.h"
 #include "screens/sidebar/NotebookRow.h"
 #include "screens/sidebar/TagChips.h"
@@ -38,7 +39,9 @@ Sidebar::Sidebar(AppState& state)
     QScrollArea* area = nullptr;
     row({.spacing = 0, .align = Align::fill},
         column({.spacing = 14, .padding = {0, 0, 0, 14}, .align = Align::fill},
-            scrolling(content).name("sidebarScroll").as(area)),
+            scrolling(content).name("sidebarScroll").as(area),
+            column({.spacing = 9, .padding = {12, 0}, .align = Align::fill},
+                divider(Qt::Horizontal, &Theme::borderSoft), View(new CloudFooter(state)).padding(8, 0))),
         divider(Qt::Vertical))
         .background(&Theme::bg)
         .attachTo(this);

@@ -115,6 +115,12 @@ LabelView& LabelView::lineSpacing(qreal spacing)
     return *this;
 }
 
+LabelView& LabelView::elide(Qt::TextElideMode where)
+{
+    restyled().m_flow.elide = where;
+    return *this;
+}
+
 LabelView& LabelView::align(Qt::Alignment align)
 {
     m_label->m_flow.align = align;

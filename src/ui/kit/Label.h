@@ -51,6 +51,7 @@ public:
     /// Breaks into as many lines as it needs, or into at most `maxLines`.
     LabelView& wrap(int maxLines = 0);
     LabelView& lineSpacing(qreal spacing);
+    LabelView& elide(Qt::TextElideMode where);
     LabelView& align(Qt::Alignment align);
 
 private:

@@ -45,7 +45,7 @@ TextBlock::TextBlock(const QString& text, const QFont& font, qreal width, const 
         Line last{oneLine(shown.sliced(start))};
         last.width = metrics.horizontalAdvance(last.text);
         if (last.width > width) {
-            last.text = metrics.elidedText(last.text, Qt::ElideRight, width);
+            last.text = metrics.elidedText(last.text, flow.elide, width);
             last.width = metrics.horizontalAdvance(last.text);
         }
         m_lines << last;

@@ -10,6 +10,7 @@ struct TextFlow {
     int maxLines = 1;
     qreal lineSpacing = 0;
     Qt::Alignment align = Qt::AlignLeft;
+    Qt::TextElideMode elide = Qt::ElideRight;
 };
 
 /// Plain text broken into lines of a given width, for labels and for painted rows.
