@@ -2,6 +2,8 @@
 
 #include "app/SidebarColumn.h"
 #include "app/TitleBar.h"
+#include "screens/planner/PlannerView.h"
+#include "screens/tasks/TasksView.h"
 #include "ui/kit/Kit.h"
 
 #include <QVariantAnimation>
@@ -55,8 +57,8 @@ View RootView::screen(AppView view)
 {
     switch (view) {
     case AppView::notes: return new QWidget;
-    case AppView::tasks: return new QWidget;
-    case AppView::planner: return new QWidget;
+    case AppView::tasks: return new TasksView(m_state);
+    case AppView::planner: return new PlannerView(m_state);
     case AppView::calendar: return new QWidget;
     case AppView::settings: return new QWidget;
     }
