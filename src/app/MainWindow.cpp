@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 
 namespace penvar {
@@ -18,16 +17,6 @@ namespace {
 constexpr QSize defaultSize{1240, 820};
 constexpr QSize leastSize{720, 560};
 
-QIcon windowIcon()
-{
-    QPixmap tile(128, 128);
-    tile.fill(Qt::transparent);
-    QPainter painter(&tile);
-    paintLogo(painter, tile.rect());
-    painter.end();
-    return tile;
-}
-
 } // namespace
 
 MainWindow::MainWindow(AppState& state)
@@ -35,7 +24,7 @@ MainWindow::MainWindow(AppState& state)
 {
     setObjectName("main");
     setWindowTitle(Product::name);
-    setWindowIcon(penvar::windowIcon());
+    setWindowIcon(QPixmap::fromImage(appIcon(128)));
     setMinimumSize(leastSize);
     // The window manager's frame comes on top, and is not known yet.
     constexpr QMargins frame{0, 40, 0, 0};

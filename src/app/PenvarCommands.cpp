@@ -2,6 +2,7 @@
 
 #include "app/NotebookDialogs.h"
 #include "platform/Product.h"
+#include "screens/settings/AboutWindow.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -35,6 +36,8 @@ PenvarCommands::PenvarCommands(AppState& state, QWidget& window)
 void PenvarCommands::addApplicationMenu()
 {
     QMenu* application = menu(Product::name);
+    command(application, {"Über Penvar", "About Penvar"}, "", [this] { AboutWindow::show(&m_window); });
+    application->addSeparator();
     command(application, {"Einstellungen …", "Settings …"}, "Ctrl+,", goTo(AppView::settings));
     application->addSeparator();
     command(application, {"Penvar beenden", "Quit Penvar"}, "Ctrl+Q", [this] { m_window.close(); });
@@ -85,8 +88,6 @@ void PenvarCommands::addGoMenu()
             m_window.focusWidget()->clearFocus();
         m_state.bossMode.toggle();
     });
-    // It also has to work while the decoy's own window has the keyboard.
-    bossKey->setShortcutContext(Qt::ApplicationShortcut);
     observe(this, [this, divider, bossKey] {
         divider->setVisible(m_state.isOwner());
         bossKey->setVisible(m_state.isOwner());

@@ -2,7 +2,9 @@
 
 #include "app/SidebarColumn.h"
 #include "app/TitleBar.h"
+#include "screens/decoy/BossPresenter.h"
 #include "screens/planner/PlannerView.h"
+#include "screens/settings/SettingsView.h"
 #include "screens/tasks/TasksView.h"
 #include "ui/kit/Kit.h"
 
@@ -51,6 +53,12 @@ RootView::RootView(AppState& state)
         .attachTo(this);
 
     onChange(this, currentView, [content] { fadeIn(content); });
+    onChange(this, Bound<bool>(state.bossMode), [this](bool wanted) {
+        if (wanted && m_state.isOwner())
+            BossPresenter::present(m_state, window());
+        else
+            BossPresenter::dismiss();
+    });
 }
 
 View RootView::screen(AppView view)
@@ -60,7 +68,7 @@ View RootView::screen(AppView view)
     case AppView::tasks: return new TasksView(m_state);
     case AppView::planner: return new PlannerView(m_state);
     case AppView::calendar: return new QWidget;
-    case AppView::settings: return new QWidget;
+    case AppView::settings: return new SettingsView(m_state);
     }
     Q_UNREACHABLE();
 }

@@ -6,6 +6,8 @@
 namespace penvar::Product {
 
 inline constexpr auto name = "Penvar";
+inline constexpr auto version = "1.0.0";
+inline constexpr auto makerLine = "© 2026 Penvar";
 inline constexpr auto homePage = "https://penvar.example/";
 inline constexpr auto imprintPage = "https://penvar.example/imprint";
 inline constexpr auto privacyPage = "https://penvar.example/privacy";
@@ -15,10 +17,12 @@ inline QString cloudURL()
     return qEnvironmentVariable("PENVAR_CLOUD_URL", "https://cloud.penvar.example");
 }
 
+inline constexpr auto ownerEmailVariable = "PENVAR_OWNER_EMAIL";
+
 /// The account that is offered the boss key. Empty matches nobody.
 inline QString ownerEmail()
 {
-    return qEnvironmentVariable("PENVAR_OWNER_EMAIL");
+    return qEnvironmentVariable(ownerEmailVariable);
 }
 
 inline QString testEmail()

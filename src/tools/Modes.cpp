@@ -15,10 +15,14 @@ QList<Mode> allModes()
     using Arguments = const QStringList&;
     return {
         {"--snapshot", 1, [](Arguments arguments) { return Snapshot::run(arguments[0]); }},
+        {"--icon", 1, [](Arguments arguments) { return Snapshot::icon(arguments[0]); }},
         {"--dbtest", 1, [](Arguments arguments) { return DBTest::run(arguments[0]); }},
+        {"--uicheck", 1, [](Arguments arguments) { return Snapshot::uiCheck(arguments[0]); }},
+        {"--bosssnap", 1, [](Arguments arguments) { return Snapshot::bossUI(arguments[0]); }},
         {"--e2eetest", 0, [](Arguments) { return CloudCryptoTest::run(); }},
         {"--cloudtest", 1, [](Arguments arguments) { return CloudTest::run(arguments[0]); }},
         {"--e2eecloudtest", 1, [](Arguments arguments) { return CloudE2EETest::run(arguments[0]); }},
+        {"--gallery", 2, [](Arguments arguments) { return Snapshot::gallery(arguments[0], arguments[1]); }},
         {.flag = "--seedcloud",
             .argumentCount = 3,
             .run = [](Arguments arguments) { return SeedCloud::run(arguments[0], arguments[1], arguments[2]); },

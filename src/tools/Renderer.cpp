@@ -47,6 +47,12 @@ void Renderer::capture(const QString& name, QSize size, QWidget& view, const std
     view.hide();
 }
 
+void Renderer::capture(const QString& name, QSize size, View view)
+{
+    const std::unique_ptr<QWidget> owned(view.widget());
+    capture(name, size, *owned);
+}
+
 void Renderer::report(const QString& name, const QString& path, const QPixmap& picture)
 {
     const auto fail = [&](const QString& reason) {
@@ -66,6 +72,11 @@ void Renderer::report(const QString& name, const QString& path, const QPixmap& p
     case Line::nameAndPath: return printLine("rendered " + name + " -> " + path);
     case Line::fileName: return printLine("rendered " + name + ".png");
     }
+}
+
+View onCanvas(View section)
+{
+    return column({.padding = 28, .align = Align::fill}, section).background(&Theme::canvas);
 }
 
 } // namespace penvar

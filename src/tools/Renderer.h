@@ -1,8 +1,7 @@
 #pragma once
 
 #include "state/ScratchState.h"
-
-#include <QWidget>
+#include "ui/kit/View.h"
 
 #include <chrono>
 
@@ -28,6 +27,8 @@ public:
 
     /// Shows the view at this size, lets it settle and writes "<name>.png". `prepare` runs once the view is laid out.
     void capture(const QString& name, QSize size, QWidget& view, const std::function<void()>& prepare = {});
+    /// For a view that is made for this one picture, and deleted after it.
+    void capture(const QString& name, QSize size, View view);
     /// Whether every picture so far was written.
     bool succeeded() const { return m_succeeded; }
 
@@ -39,5 +40,8 @@ private:
     ScratchState m_scratch;
     bool m_succeeded = true;
 };
+
+/// A section of the settings page on its own: at the top of the canvas, with a margin.
+View onCanvas(View section);
 
 } // namespace penvar

@@ -1,7 +1,13 @@
 #include "tools/Snapshot.h"
 
 #include "app/RootView.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "screens/decoy/BossPresenter.h"
 #include "tools/Renderer.h"
+#include "ui/theme/Logo.h"
+
+#include <QBuffer>
 
 namespace penvar::Snapshot {
 
@@ -54,6 +60,22 @@ bool run(const QString& dir)
             state.cmdOpen = false;
         }
     }
+    return renderer.succeeded();
+}
+
+bool icon(const QString& path)
+{
+    QBuffer png;
+    const bool written = appIcon(1024).save(&png, "PNG") && Files::write(path, png.data());
+    printLine(written ? "icon -> " + path : "icon FAILED");
+    return written;
+}
+
+bool bossUI(const QString& dir)
+{
+    Renderer renderer(dir, {.wait = std::chrono::milliseconds(600)});
+    renderer.state().bossStyle = BossStyle::lcars;
+    renderer.capture("boss-lcars", {1280, 800}, new BossScreen(renderer.state()));
     return renderer.succeeded();
 }
 

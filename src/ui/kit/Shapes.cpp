@@ -43,6 +43,24 @@ View drawing(QSize size, std::function<void(QPainter&, const QWidget&)> paint)
     return new Drawing(size, std::move(paint));
 }
 
+View animation(
+    QSize size, std::chrono::milliseconds period, std::function<void(QPainter&, const QWidget&, qreal)> paint)
+{
+    auto* phase = new QVariantAnimation;
+    phase->setStartValue(0.0);
+    phase->setEndValue(1.0);
+    phase->setDuration(int(period.count()));
+    phase->setLoopCount(-1);
+    QWidget* widget = new Drawing(size, [phase, paint = std::move(paint)](QPainter& painter, const QWidget& self) {
+        paint(painter, self, phase->currentValue().toReal());
+    });
+    phase->setParent(widget);
+    QObject::connect(phase, &QVariantAnimation::valueChanged, widget, qOverload<>(&QWidget::update));
+    onEvent(phase, widget, {QEvent::Show, QEvent::Hide},
+        [phase](QEvent& event) { event.type() == QEvent::Show ? phase->start() : phase->stop(); });
+    return widget;
+}
+
 View shape(int width, int height, Plate plate)
 {
     return drawing({width, height}, [plate = std::move(plate)](QPainter& painter, const QWidget& self) {
@@ -74,24 +92,12 @@ View progressBar(Bound<qreal> share, int height, Paint fill)
 
 View spinner(int size, Paint color)
 {
-    constexpr int fullTurn = 360 * 16;
-    auto* turn = new QVariantAnimation;
-    turn->setStartValue(fullTurn);
-    turn->setEndValue(0);
-    turn->setDuration(900);
-    turn->setLoopCount(-1);
-    QWidget* widget = drawing(square(size),
-        [turn, color](QPainter& painter, const QWidget& self) {
-            painter.setPen(QPen(color.brush(self), 1.8, Qt::SolidLine, Qt::RoundCap));
-            painter.drawArc(QRectF(self.rect()).adjusted(1, 1, -1, -1), turn->currentValue().toInt(), fullTurn * 3 / 4);
-        })
-                          .size(size, size)
-                          .widget();
-    turn->setParent(widget);
-    QObject::connect(turn, &QVariantAnimation::valueChanged, widget, qOverload<>(&QWidget::update));
-    onEvent(turn, widget, {QEvent::Show, QEvent::Hide},
-        [turn](QEvent& event) { event.type() == QEvent::Show ? turn->start() : turn->stop(); });
-    return widget;
+    const auto paint = [color = std::move(color)](QPainter& painter, const QWidget& self, qreal phase) {
+        constexpr int fullTurn = 360 * 16;
+        painter.setPen(QPen(color.brush(self), 1.8, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(QRectF(self.rect()).adjusted(1, 1, -1, -1), qRound(-phase * fullTurn), fullTurn * 3 / 4);
+    };
+    return animation(square(size), std::chrono::milliseconds(900), paint).size(size, size);
 }
 
 MIcon::MIcon(Bound<QChar> glyph, qreal size, Paint color)

@@ -11,6 +11,10 @@ namespace penvar {
 /// It asks for `size`, and can be given any other.
 View drawing(QSize size, std::function<void(QPainter& painter, const QWidget& self)> paint);
 
+/// A drawing that moves while it is shown: `phase` runs from 0 to 1 in every period.
+View animation(QSize size, std::chrono::milliseconds period,
+    std::function<void(QPainter& painter, const QWidget& self, qreal phase)> paint);
+
 View shape(int width, int height, Plate plate);
 View dot(int diameter, Paint fill);
 

@@ -5,6 +5,20 @@
 
 namespace penvar::Color {
 
+namespace {
+
+QBrush gradientTowards(const QPointF& corner, const QColor& from, const QColor& to)
+{
+    if (from == to)
+        return from;
+    QLinearGradient gradient({0, 0}, corner);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setStops({{0, from}, {1, to}});
+    return gradient;
+}
+
+} // namespace
+
 QColor fromHex(QStringView text)
 {
     const QByteArray digits = (text.startsWith(u'#') ? text.sliced(1) : text).trimmed().toLatin1();
@@ -34,12 +48,12 @@ QColor mixed(const QColor& from, const QColor& to, qreal share)
 
 QBrush diagonalGradient(const QColor& from, const QColor& to)
 {
-    if (from == to)
-        return from;
-    QLinearGradient gradient(0, 0, 1, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setStops({{0, from}, {1, to}});
-    return gradient;
+    return gradientTowards({1, 1}, from, to);
+}
+
+QBrush horizontalGradient(const QColor& from, const QColor& to)
+{
+    return gradientTowards({1, 0}, from, to);
 }
 
 } // namespace penvar::Color

@@ -18,5 +18,7 @@ QColor mixed(const QColor& from, const QColor& to, qreal share);
 
 /// Runs from the top left to the bottom right of whatever shape it fills.
 QBrush diagonalGradient(const QColor& from, const QColor& to);
+/// Runs from its left edge to its right.
+QBrush horizontalGradient(const QColor& from, const QColor& to);
 
 } // namespace penvar::Color

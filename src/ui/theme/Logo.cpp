@@ -27,6 +27,11 @@ QPainterPath nib()
     return path;
 }
 
+QPolygonF diamond(qreal reach)
+{
+    return QList<QPointF>{{0, -reach}, {reach, 0}, {0, reach}, {-reach, 0}};
+}
+
 } // namespace
 
 void paintLogo(QPainter& painter, const QRectF& square)
@@ -48,6 +53,30 @@ void paintLogo(QPainter& painter, const QRectF& square)
     painter.setBrush(QColor(0x22e6ff));
     painter.drawRoundedRect(QRectF(-15, -34, 30, 11), 3.5, 3.5);
     painter.restore();
+}
+
+QImage appIcon(int edge)
+{
+    constexpr qreal grid = 1024;
+    constexpr qreal tile = 824;
+    constexpr qreal corner = 185;
+    QImage icon(edge, edge, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(edge / grid, edge / grid);
+    painter.translate(grid / 2, grid / 2);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Color::diagonalGradient(0xff2d78, 0x7a1ce0));
+    painter.drawRoundedRect(QRectF(-tile / 2, -tile / 2, tile, tile), corner, corner);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(diamond(0.15 * tile));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 0.05 * tile, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPolygon(diamond(0.33 * tile));
+    painter.end();
+    return icon;
 }
 
 } // namespace penvar

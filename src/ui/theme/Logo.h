@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 
 class QPainter;
@@ -11,5 +12,8 @@ inline constexpr qreal logoCornerShare = 0.26;
 
 /// The logo tile: a pen nib on the brand gradient. It is drawn, so it is sharp at every size, and ignores the theme.
 void paintLogo(QPainter& painter, const QRectF& square);
+
+/// The icon for launchers and task bars: a diamond on the brand gradient, with a transparent margin.
+QImage appIcon(int edge);
 
 } // namespace penvar

@@ -1,0 +1,72 @@
+#include "screens/decoy/BossPresenter.h"
+
+#include "screens/decoy/SpreadsheetDecoy.h"
+#include "screens/decoy/TransporterPanel.h"
+#include "state/AppState.h"
+#include "ui/kit/Dynamic.h"
+
+#include <QScreen>
+
+namespace penvar {
+
+namespace {
+
+class BossWindow : public QWidget {
+public:
+    static inline QPointer<BossWindow> shown;
+
+    BossWindow(AppState& state, QWidget* mainWindow)
+        : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+        , m_state(state)
+    {
+        setObjectName("decoy");
+        // Modal, so that no key reaches the hidden window and no open sheet keeps Escape from this one.
+        setWindowModality(Qt::ApplicationModal);
+        setPalette(Qt::black);
+        View(new BossScreen(state)).attachTo(this);
+        setScreen(mainWindow->screen());
+        setGeometry(mainWindow->screen()->geometry());
+    }
+
+private:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QKeyCombination keys = event->keyCombination();
+        const bool isBossKey = keys == (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_B);
+        // A boss key that is still held down must not take the decoy away again.
+        if (keys == QKeyCombination(Qt::Key_Escape) || (isBossKey && !event->isAutoRepeat()))
+            close();
+    }
+
+    void closeEvent(QCloseEvent*) override { m_state.bossMode = false; }
+
+    AppState& m_state;
+};
+
+} // namespace
+
+BossScreen::BossScreen(AppState& state)
+{
+    const auto decoy = [&state](BossStyle style) -> QWidget* {
+        if (style == BossStyle::lcars)
+            return new TransporterPanel(state);
+        return new SpreadsheetDecoy;
+    };
+    rebuild([&state] { return state.bossStyle(); }, decoy).attachTo(this);
+}
+
+void BossPresenter::present(AppState& state, QWidget* mainWindow)
+{
+    dismiss();
+    BossWindow::shown = new BossWindow(state, mainWindow);
+    BossWindow::shown->showFullScreen();
+    BossWindow::shown->activateWindow();
+}
+
+void BossPresenter::dismiss()
+{
+    if (QWidget* window = std::exchange(BossWindow::shown, nullptr))
+        discard(window);
+}
+
+} // namespace penvar
