@@ -3,6 +3,7 @@
 #include "app/SidebarColumn.h"
 #include "app/TitleBar.h"
 #include "screens/decoy/BossPresenter.h"
+#include "screens/notes/NotesView.h"
 #include "screens/planner/PlannerView.h"
 #include "screens/settings/SettingsView.h"
 #include "screens/tasks/TasksView.h"
@@ -64,7 +65,7 @@ RootView::RootView(AppState& state)
 View RootView::screen(AppView view)
 {
     switch (view) {
-    case AppView::notes: return new QWidget;
+    case AppView::notes: return new NotesView(m_state);
     case AppView::tasks: return new TasksView(m_state);
     case AppView::planner: return new PlannerView(m_state);
     case AppView::calendar: return new QWidget;

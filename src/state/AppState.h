@@ -71,6 +71,7 @@ public:
     Observed<bool> requestNewEvent;
     Observed<bool> requestNewTodo;
     Observed<bool> requestNewPlanner;
+    Observed<bool> requestWriting; ///< The source editor takes the keyboard, behind the text of a new note.
 
     // The settings record.
     Observed<Appearance> appearance = setting(Appearance::dark);

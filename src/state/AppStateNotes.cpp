@@ -35,10 +35,12 @@ bool AppState::createNote(const QString& type)
 {
     const bool isList = type == NoteType::todo;
     const QString title = isList ? loc("Neue Liste", "New List") : loc("Neue Notiz", "New Note");
-    return addAndShowNote({.title = title,
+    const bool created = addAndShowNote({.title = title,
         .notebookID = notebookForNewNotes(),
         .body = isList ? QString("- [ ] ") : "# " + title + "\n\n",
         .type = type});
+    requestWriting = created;
+    return created;
 }
 
 bool AppState::duplicateNote(const QString& id)

@@ -1,5 +1,7 @@
 #include "ui/kit/Popover.h"
 
+#include "ui/kit/Button.h"
+
 #include <QApplication>
 #include <QScreen>
 
@@ -80,6 +82,12 @@ void Popover::mousePressEvent(QMouseEvent* event)
     // A click on the button that opened the popover closes it, and must not open it again.
     setAttribute(Qt::WA_NoMouseReplay, m_target.contains(event->globalPosition().toPoint()));
     Panel::mousePressEvent(event);
+}
+
+View popoverButton(View face, std::function<View()> content)
+{
+    const auto self = std::make_shared<QWidget*>();
+    return button(face, [self, content = std::move(content)] { Popover::show(*self, content()); }).as(*self);
 }
 
 } // namespace penvar

@@ -27,4 +27,7 @@ private:
     Qt::Edge m_edge;
 };
 
+/// A button that opens a popover under itself. Its content is built at each opening.
+View popoverButton(View face, std::function<View()> content);
+
 } // namespace penvar

@@ -33,6 +33,8 @@ View menuRow(const UBItem& item, Kind kind, Action choose)
     return button(content, std::move(choose)).plate({.radius = 7, .fill = onHover(&Theme::surface2)});
 }
 
+} // namespace
+
 View list(const QList<UBItem>& items, int width)
 {
     constexpr qsizetype topLevel = -1;
@@ -56,8 +58,6 @@ View list(const QList<UBItem>& items, int width)
         .background(&Theme::surface)
         .name("menu");
 }
-
-} // namespace
 
 void attach(QWidget* widget, std::function<QList<UBItem>(QPoint)> items)
 {

@@ -28,6 +28,9 @@ void attach(QWidget* widget, std::function<QList<UBItem>(QPoint)> items);
 /// Opens the menu under a button.
 void show(QWidget* anchor, const QList<UBItem>& items, int width = standardWidth);
 
+/// The whole menu, as the content of a popover.
+View list(const QList<UBItem>& items, int width = standardWidth);
+
 /// One row, for a popover that holds more than a plain list. Choosing it closes the popover.
 View row(const UBItem& item);
 
