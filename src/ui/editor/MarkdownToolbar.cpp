@@ -49,23 +49,29 @@ View formatButton(AppState& state, MarkdownFormat format)
 
 enum class SecondClick { closes, isIgnored };
 
+struct PopoverAnchor {
+    QWidget* widget = nullptr;
+    Observed<bool> isOpen;
+};
+
+void openPopover(const std::shared_ptr<PopoverAnchor>& anchor, SecondClick secondClick, View content)
+{
+    Popover* popover = Popover::show(anchor->widget, content);
+    anchor->isOpen = true;
+    onEvent(popover, popover, {QEvent::Hide}, [anchor](QEvent&) { anchor->isOpen = false; });
+    if (secondClick == SecondClick::closes)
+        return;
+    onEvent(popover, popover, {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}, [anchor](QEvent& event) {
+        const QPoint point = static_cast<QMouseEvent&>(event).globalPosition().toPoint();
+        return anchor->widget->rect().contains(anchor->widget->mapFromGlobal(point));
+    });
+}
+
 View popoverButton(const Face& face, SecondClick secondClick, std::function<View()> content)
 {
-    const auto isOpen = std::make_shared<Observed<bool>>();
-    Button* anchor = nullptr;
-    View view = toolButton(
-        face, [isOpen] { return (*isOpen)(); },
-        [] {}).as(anchor);
-    QObject::connect(anchor, &Button::clicked, anchor, [=] {
-        Popover* popover = Popover::show(anchor, content());
-        *isOpen = true;
-        onEvent(popover, popover, {QEvent::Hide}, [isOpen](QEvent&) { *isOpen = false; });
-        onEvent(popover, popover, {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}, [=](QEvent& event) {
-            const QPointF point = anchor->mapFromGlobal(static_cast<QMouseEvent&>(event).globalPosition());
-            return secondClick == SecondClick::isIgnored && anchor->rect().contains(point.toPoint());
-        });
-    });
-    return view;
+    const auto anchor = std::make_shared<PopoverAnchor>();
+    const auto isOpen = [anchor] { return anchor->isOpen(); };
+    return toolButton(face, isOpen, [=] { openPopover(anchor, secondClick, content()); }).as(anchor->widget);
 }
 
 View headingMenu(AppState& state)
