@@ -8,77 +8,89 @@ namespace penvar {
 namespace {
 
 constexpr int verticalPadding = 7;
+constexpr int markerWidth = 3;
 
-QString toggleTitle(const DAVCalendar& calendar)
-{
-    return calendar.enabled ? loc("Ausblenden", "Hide") : loc("Einblenden", "Show");
-}
+/// What a row reads of its calendar, and does to it.
+struct Subject {
+    AppState& state;
+    QString id;
 
-Action toggle(AppState& state, const DAVCalendar& calendar)
-{
-    return [&state, calendar] { state.setCalendarEnabled(calendar.id, !calendar.enabled); };
-}
+    DAVCalendar calendar() const { return state.calendar(id).value_or(DAVCalendar()); }
+    bool isShown() const { return calendar().enabled; }
+    bool isReadOnly() const { return calendar().readOnly; }
+    bool isSelected() const { return state.view() == AppView::calendar && state.selectedCalendarID() == id; }
+    QColor color() const { return theme().brandColor(calendar().colorHex); }
+    QString toggleTitle() const { return isShown() ? loc("Ausblenden", "Hide") : loc("Einblenden", "Show"); }
 
-/// Filled while the calendar is shown, and a ring while it is hidden.
-View colorDot(AppState& state, const DAVCalendar& calendar)
-{
-    const Paint color = [hex = calendar.colorHex] { return theme().brandColor(hex); };
-    const Plate look{.radius = capsule, .fill = when(calendar.enabled, color), .stroke = color, .strokeWidth = 1.5};
-    return checkButton(
-        shape(SidebarRow::dotDiameter, SidebarRow::dotDiameter, look), calendar.enabled, toggle(state, calendar))
-        .size(SidebarRow::markWidth, SidebarRow::markWidth)
-        .help([calendar] { return toggleTitle(calendar); })
-        .name("toggle:" + calendar.id);
-}
+    QString title() const
+    {
+        const QString name = calendar().displayName;
+        return name.isEmpty() ? loc("Kalender", "Calendar") : name;
+    }
 
-View calendarButton(AppState& state, const DAVCalendar& calendar)
-{
-    const QString id = calendar.id;
-    const auto selected = [&state, id] {
-        return state.view() == AppView::calendar && state.selectedCalendarID() == id;
-    };
-    const auto select = [&state, id] {
+    void toggle() const { state.setCalendarEnabled(id, !isShown()); }
+
+    void select() const
+    {
         state.selectedCalendarID = id;
         state.view = AppView::calendar;
-    };
-    const View marker = drawing({}, [selected](QPainter& painter, const QWidget& self) {
+    }
+};
+
+/// Filled while the calendar is shown, and a ring while it is hidden.
+View colorDot(const Subject& subject)
+{
+    const auto shown = [subject] { return subject.isShown(); };
+    const Paint color = [subject] { return subject.color(); };
+    const Plate look{.radius = capsule, .fill = when(shown, color), .stroke = color, .strokeWidth = 1.5};
+    const View dot = shape(SidebarRow::dotDiameter, SidebarRow::dotDiameter, look);
+    return checkButton(dot, shown, [subject] { subject.toggle(); })
+        .size(SidebarRow::markWidth, SidebarRow::markWidth)
+        .help([subject] { return subject.toggleTitle(); })
+        .name("toggle " + subject.id);
+}
+
+View calendarButton(const Subject& subject)
+{
+    const auto selected = [subject] { return subject.isSelected(); };
+    const Paint restingColor = when([subject] { return subject.isShown(); }, &Theme::textDim, &Theme::textMute);
+    const View title = label([subject] { return subject.title(); })
+                           .font(Fonts::text, 13.5, QFont::DemiBold)
+                           .color(when(selected, &Theme::text, restingColor))
+                           .fillWidth();
+    const View lock = Sym("lock", 9, &Theme::textMute).visible([subject] { return subject.isReadOnly(); });
+    const View marker = drawing({markerWidth, 0}, [selected](QPainter& painter, const QWidget& self) {
         if (selected())
             paintPlate(painter, self.rect(), capsule, theme().primary);
     });
-    constexpr int markerWidth = 3;
+
+    // The marker stands in the row's padding.
     Stack layout = SidebarRow::layout(0);
     layout.padding.setLeft(layout.padding.left() - markerWidth);
-    const View content = row(layout, colorDot(state, calendar),
-        label([calendar] { return CalendarRow::title(calendar); })
-            .font(Fonts::text, 13.5, QFont::DemiBold)
-            .color(when(selected, &Theme::text, calendar.enabled ? &Theme::textDim : &Theme::textMute))
-            .fillWidth(),
-        Sym("lock", 9, &Theme::textMute).visible(calendar.readOnly));
-    return checkButton(row({.spacing = 0, .padding = {0, verticalPadding}, .align = Align::fill},
-                           View(marker).width(markerWidth), content),
-        selected, select)
-        .plate({.radius = SidebarRow::corner, .fill = SidebarRow::fill(selected)});
+    const View content = row({.spacing = 0, .padding = {0, verticalPadding}, .align = Align::fill}, marker,
+        row(layout, colorDot(subject), title, lock));
+    return checkButton(content, selected, [subject] {
+        subject.select();
+    }).plate({.radius = SidebarRow::corner, .fill = SidebarRow::fill(selected)});
 }
 
 } // namespace
 
-CalendarRow::CalendarRow(AppState& state, const DAVCalendar& calendar, Action onRename)
-    : View(calendarButton(state, calendar))
+CalendarRow::CalendarRow(AppState& state, const QString& id, std::function<void(const QString&)> onRename)
+    : View(calendarButton({state, id}))
 {
-    name(calendar.id).menu([&state, calendar, onRename] {
+    name(id).menu([subject = Subject{state, id}, onRename] {
         QList<UBItem> items;
-        if (!calendar.readOnly)
-            items.append({.title = loc("Umbenennen …", "Rename …"), .icon = "pencil", .action = onRename});
-        items.append({.title = toggleTitle(calendar),
-            .icon = calendar.enabled ? "eye.slash" : "eye",
-            .action = toggle(state, calendar)});
+        if (!subject.isReadOnly()) {
+            items.append({.title = loc("Umbenennen …", "Rename …"), .icon = "pencil", .action = [=] {
+                              onRename(subject.title());
+                          }});
+        }
+        items.append({.title = subject.toggleTitle(), .icon = subject.isShown() ? "eye.slash" : "eye", .action = [=] {
+                          subject.toggle();
+                      }});
         return items;
     });
-}
-
-QString CalendarRow::title(const DAVCalendar& calendar)
-{
-    return calendar.displayName.isEmpty() ? loc("Kalender", "Calendar") : calendar.displayName;
 }
 
 } // namespace penvar

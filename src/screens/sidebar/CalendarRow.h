@@ -6,11 +6,10 @@
 namespace penvar {
 
 /// A calendar, named by its id. A click shows that calendar alone, and a click on its dot hides it or brings it back.
+/// The row follows its calendar, so a sync neither closes its menu nor takes the focus from it.
 struct CalendarRow : View {
-    CalendarRow(AppState& state, const DAVCalendar& calendar, Action onRename);
-
-    /// The calendar's name, or a stand-in when the server has given it none.
-    static QString title(const DAVCalendar& calendar);
+    /// `onRename` is given the title that the row shows.
+    CalendarRow(AppState& state, const QString& id, std::function<void(const QString& title)> onRename);
 };
 
 } // namespace penvar

@@ -90,8 +90,13 @@ View Sidebar::notebooks()
 
 View Sidebar::calendars()
 {
-    return each(column(rows), Bound<QList<DAVCalendar>>(m_state.davCalendars), [this](const DAVCalendar& calendar) {
-        return CalendarRow(m_state, calendar, [this, calendar] { renameCalendar(calendar); });
+    const auto ids = [this] {
+        QStringList list;
+        std::ranges::transform(m_state.davCalendars(), std::back_inserter(list), &DAVCalendar::id);
+        return list;
+    };
+    return each(column(rows), ids, [this](const QString& id) {
+        return CalendarRow(m_state, id, [this, id](const QString& title) { renameCalendar(id, title); });
     });
 }
 
@@ -121,16 +126,16 @@ void Sidebar::deleteNotebook(const Notebook& notebook)
     ModalWindow::present(this, new ConfirmDeleteSheet({"Notizbuch löschen", "Delete notebook"}, message, confirm));
 }
 
-void Sidebar::renameCalendar(const DAVCalendar& calendar)
+void Sidebar::renameCalendar(const QString& id, const QString& title)
 {
     prompt(this,
         {.title = {"Kalender umbenennen", "Rename Calendar"},
             .message = {"Der neue Name wird in deiner Nextcloud gespeichert.",
                 "The new name is saved to your Nextcloud."},
             .placeholder = "Name",
-            .text = CalendarRow::title(calendar),
+            .text = title,
             .confirmTitle = {"Umbenennen", "Rename"},
-            .onConfirm = [this, id = calendar.id](const QString& name) { m_state.renameCalendar(id, name); }});
+            .onConfirm = [this, id](const QString& name) { m_state.renameCalendar(id, name); }});
 }
 
 } // namespace penvar

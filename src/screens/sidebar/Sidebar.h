@@ -18,7 +18,7 @@ private:
 
     void addNotebook();
     void deleteNotebook(const Notebook& notebook);
-    void renameCalendar(const DAVCalendar& calendar);
+    void renameCalendar(const QString& id, const QString& title);
 
     AppState& m_state;
     Observed<bool> m_booksExpanded{true};
