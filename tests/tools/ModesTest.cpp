@@ -1,8 +1,7 @@
 #include "tools/Modes.h"
 
 #include "platform/Files.h"
-#include "platform/TemporaryFolder.h"
-#include "support/ChildProcess.h"
+#include "support/ModeRun.h"
 
 #include <QImage>
 
@@ -29,25 +28,6 @@ TEST(Modes, TheFirstFlagOfTheTableThatHasItsArgumentsWins)
         EXPECT_EQ(request ? (QStringList{request->mode.flag} + request->arguments).join(u' ') : "", expected);
     }
 }
-
-/// Runs the real program with a home and a temporary folder of its own, and a display that does not exist.
-struct ModeRun : testing::Test {
-    int run(const QStringList& arguments)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.path());
-        environment.insert("TMPDIR", home.path());
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        ChildProcess program(ChildProcess::penvar(), arguments, environment);
-        const int result = program.result();
-        lines = QString(program.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        return result;
-    }
-
-    TemporaryFolder home;
-    TemporaryFolder output;
-    QStringList lines;
-};
 
 TEST_F(ModeRun, TheStoreTestReplacesItsFileAndPrintsItsSixLines)
 {

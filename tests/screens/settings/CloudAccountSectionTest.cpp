@@ -1,0 +1,168 @@
+#include "screens/settings/CloudAccountSection.h"
+
+#include "support/CloudUiFixture.h"
+#include "ui/kit/ModalWindow.h"
+
+#include <QClipboard>
+
+namespace penvar {
+namespace {
+
+/// The section of device `b`.
+class CloudSection : public CloudUiFixture {
+protected:
+    void enterCredentials(const QString& password = CloudDevice::password)
+    {
+        Ui::click("cloudSignIn");
+        Ui::enter("email", CloudDevice::email);
+        Ui::enter("password", password);
+    }
+
+    static void enterTwice(const QString& passphrase)
+    {
+        Ui::enter("password", passphrase);
+        Ui::enter("repetition", passphrase);
+    }
+
+    static bool sheetCloses()
+    {
+        return waitUntil([] { return !ModalWindow::current(); });
+    }
+
+    const std::unique_ptr<QWidget> window = Ui::show(new CloudAccountSection(b.state()));
+};
+
+TEST_F(CloudSection, RegistrationNeedsANameAndThePasswordTwice)
+{
+    enterCredentials("7 chars");
+    EXPECT_FALSE(canPress("submit"));
+    Ui::enter("password", "8 chars.");
+    EXPECT_TRUE(canPress("submit"));
+    EXPECT_EQ(ModalWindow::current()->height(), 430);
+
+    Ui::click("Register");
+    EXPECT_EQ(ModalWindow::current()->height(), 620);
+    EXPECT_TRUE(Ui::sees("Decent password"));
+    Ui::enter("firstName", " Ada ");
+    Ui::enter("repetition", "8 Chars.");
+    EXPECT_TRUE(Ui::sees("Passwords don't match."));
+    EXPECT_FALSE(canPress("submit"));
+    Ui::enter("repetition", "8 chars.");
+    Ui::enter("firstName", " ");
+    EXPECT_FALSE(canPress("submit"));
+    Ui::enter("firstName", " Ada ");
+
+    b->profileLastName = "Earlier";
+    Ui::click("submit");
+    ASSERT_TRUE(appears(cloud.url().sliced(7)));
+    EXPECT_EQ(b->profileFirstName() + b->profileLastName(), "Ada");
+}
+
+TEST_F(CloudSection, AFailedSignInKeepsTheSheetAndWhatWasTyped)
+{
+    enterCredentials();
+    Ui::click("submit");
+    ASSERT_TRUE(appears("Server error 401 (wrong address or password)"));
+
+    a.signIn();
+    b.secrets.available = false;
+    Ui::click("submit");
+    ASSERT_TRUE(appears("The keychain is not available. Without it, credentials cannot be stored safely."));
+    b.secrets.available = true;
+    Ui::click("submit");
+    EXPECT_TRUE(appears(CloudDevice::email));
+}
+
+TEST_F(CloudSection, AnAnswerAfterCancelIsDropped)
+{
+    a.signIn();
+    enterCredentials();
+    inject(Fault::heldAnswer, "/api/auth");
+    Ui::click("submit");
+    ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+    EXPECT_TRUE(Ui::sees("Please wait …"));
+    EXPECT_FALSE(canPress("submit"));
+
+    Ui::click("cancel");
+    cloud.releaseAnswers();
+    // By the end of a whole sync the released answer has had its chance.
+    ASSERT_TRUE(a.sync());
+    EXPECT_FALSE(b->cloudEmail());
+}
+
+TEST_F(CloudSection, SetUpIsOfferedAndBeginsOnlyOnceTheRecoveryKeyIsKept)
+{
+    b.signIn();
+    ASSERT_TRUE(appears("repetition"));
+    enterTwice(CloudDevice::passphrase);
+    Ui::click("submit");
+    Ui::click("cancel");
+    EXPECT_EQ(b->e2eeState(), E2EEState::notSetUp);
+
+    Ui::click("e2eeSetUp");
+    enterTwice(CloudDevice::passphrase);
+    Ui::click("submit");
+    Ui::click("copy");
+    EXPECT_FALSE(canPress("submit"));
+    Ui::click("keptKey");
+    Ui::click("submit");
+    ASSERT_TRUE(appears("End-to-end encrypted"));
+    b.waitForSync();
+
+    a.signIn();
+    EXPECT_NO_THROW(a.unlock(QGuiApplication::clipboard()->text()));
+}
+
+TEST_F(CloudSection, SetUpIsNotOfferedAfterAFailedFirstSync)
+{
+    inject(Fault::serverError);
+    b.signIn();
+    ASSERT_TRUE(appears("Error: Server error 500 (injected fault)"));
+    EXPECT_FALSE(waitUntil([] { return ModalWindow::current() != nullptr; }, std::chrono::seconds(1)));
+    EXPECT_FALSE(canPress("e2eeSetUp"));
+
+    cloud.fault = {};
+    Ui::click("cloudSync");
+    EXPECT_TRUE(waitUntil([] { return canPress("e2eeSetUp"); }));
+}
+
+TEST_F(CloudSection, UnlocksChangesThePassphraseAndLocks)
+{
+    a.signIn();
+    const QString recoveryKey = a.encrypt().recoveryKey;
+    b.signIn();
+    ASSERT_TRUE(appears("password"));
+    Ui::enter("password", "not the one");
+    Ui::click("submit");
+    EXPECT_TRUE(Ui::sees("Wrong passphrase or recovery key."));
+    Ui::click("segment1");
+    Ui::enter("recoveryKey", recoveryKey);
+    Ui::click("submit");
+    ASSERT_TRUE(sheetCloses());
+
+    Ui::click("e2eeMenu");
+    Ui::click("Change passphrase …");
+    enterTwice("a new passphrase");
+    Ui::click("submit");
+    Ui::click("e2eeMenu");
+    Ui::click("Lock");
+    Ui::click("e2eeUnlock");
+    Ui::type("a new passphrase");
+    Ui::press(Qt::Key_Return);
+    EXPECT_TRUE(appears("End-to-end encrypted"));
+}
+
+TEST_F(CloudSection, SaysWhyTheUserHasBeenSignedOut)
+{
+    b.signIn();
+    Ui::click("cloudSignOut");
+    EXPECT_TRUE(Ui::sees("cloudSignIn"));
+
+    b.signIn();
+    cloud.sessions.clear();
+    b.sync();
+    EXPECT_TRUE(appears("Error: Session expired – please sign in again"));
+}
+
+} // namespace
+} // namespace penvar
