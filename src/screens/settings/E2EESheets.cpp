@@ -23,7 +23,7 @@ E2EESetupSheet::E2EESetupSheet(AppState& state)
     const auto ready = [this] { return showsKey() ? m_keptKey() : m_passphrase.isConfirmed(); };
     const View step = rebuild(
         [this] { return showsKey(); }, [this](bool second) { return second ? recoveryStep() : passphraseStep(); });
-    sheet({sheetWidth, 430}, sheetHeader("lock.fill", {"E2EE einrichten", "Set up E2EE"}), {step, errorLine(m_error)},
+    sheet({sheetWidth, 400}, sheetHeader("lock.fill", {"E2EE einrichten", "Set up E2EE"}), {step, errorLine(m_error)},
         {spacer(), cancelButton(), submitButton(title, ready, [this] { proceed(); })})
         .attachTo(this);
 }
@@ -91,14 +91,14 @@ E2EEUnlockSheet::E2EEUnlockSheet(AppState& state)
 
 View E2EEUnlockSheet::form()
 {
-    const Caption recoveryKey{"Wiederherstellungsschlüssel", "Recovery key"};
     return formRows({
-        Segmented(
-            m_usesRecoveryKey, {{false, "Passphrase"}, {true, recoveryKey}}, {.equalWidth = true, .compact = true}),
+        Segmented(m_usesRecoveryKey, {{false, "Passphrase"}, {true, {"Wiederherstellung", "Recovery key"}}},
+            {.equalWidth = true, .compact = true}),
         field("Passphrase", textField(m_passphrase).secure().name("password").boxed()).visible([this] {
             return !m_usesRecoveryKey();
         }),
-        field(recoveryKey, textField(m_recoveryKey, "XXXX-XXXX-XXXX-…").name("recoveryKey").boxed())
+        field({"Wiederherstellungsschlüssel", "Recovery key"},
+            textField(m_recoveryKey, "XXXX-XXXX-XXXX-…").name("recoveryKey").boxed())
             .visible(m_usesRecoveryKey),
         hintText({"Dieses Konto ist Ende-zu-Ende-verschlüsselt. Bis du es auf diesem Gerät entsperrst, ruht die "
                   "Synchronisierung.",
@@ -122,7 +122,7 @@ E2EEChangeSheet::E2EEChangeSheet(AppState& state)
         m_passphrase.passphraseRows({"Neue Passphrase", "New passphrase"}),
         errorLine(m_error),
     });
-    sheet({sheetWidth, 430}, sheetHeader("lock.fill", {"Passphrase ändern", "Change passphrase"}), {form},
+    sheet({sheetWidth, 400}, sheetHeader("lock.fill", {"Passphrase ändern", "Change passphrase"}), {form},
         {spacer(), cancelButton(),
             GradientButton({"ÄNDERN", "CHANGE"}, change)
                 .enabled([this] { return m_passphrase.isConfirmed(); })

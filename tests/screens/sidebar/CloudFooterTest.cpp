@@ -4,8 +4,6 @@
 #include "support/CloudUiFixture.h"
 #include "ui/kit/EventHook.h"
 
-#include <QFileDialog>
-
 namespace penvar {
 namespace {
 
@@ -17,14 +15,11 @@ protected:
         Ui::click(entry);
     }
 
-    void choosePicture(const QString& path)
+    static void choosePicture(const QString& path)
     {
         choose("Change picture");
-        auto* dialog = window->findChild<QFileDialog*>();
-        ASSERT_TRUE(dialog);
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-        settle();
+        Ui::enter("fileNameEdit", path);
+        Ui::press(Qt::Key_Return);
     }
 
     const std::unique_ptr<QWidget> window = Ui::show(new CloudFooter(a.state()), {226, 90});
