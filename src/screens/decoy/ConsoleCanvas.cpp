@@ -25,7 +25,10 @@ qreal Lettering::height() const
 
 void Lettering::paint(QPainter& painter, const QRectF& area, const QString& text, Qt::Alignment align) const
 {
-    paintText(painter, area, text, font(), color, align);
+    // Everything is in capitals, which stand low in this face's line.
+    const QFontMetricsF metrics(font());
+    const qreal lift = (metrics.ascent() - metrics.descent() - metrics.capHeight()) / 2;
+    paintText(painter, area.translated(0, -lift), text, font(), color, align);
 }
 
 void ConsoleCanvas::fill(const QRectF& area, qreal radius, const QBrush& brush)
@@ -39,7 +42,7 @@ void ConsoleCanvas::fill(const QRectF& area, qreal leftRadius, qreal rightRadius
     halves.setFillRule(Qt::WindingFill);
     halves.addRoundedRect(area.adjusted(0, 0, -rightRadius, 0), leftRadius, leftRadius);
     halves.addRoundedRect(area.adjusted(leftRadius, 0, 0, 0), rightRadius, rightRadius);
-    painter.fillPath(halves, color);
+    painter.fillPath(halves.simplified(), color);
 }
 
 void ConsoleCanvas::write(const QRectF& area, const QString& text, const Lettering& lettering, Qt::Alignment align)

@@ -127,14 +127,14 @@ void addDish(Model& model)
     model.turn({{0, 0.18f, {beacon}}, {0.015f, 0.2f, {beacon}}, {0, 0.22f}}, 8, place);
 }
 
-void addSolarWing(Model& model, float bearing)
+void addSolarWing(Model& model, float bearing, float tilt)
 {
     constexpr int columns = 7;
     constexpr float root = 0.2f;
     constexpr float pitch = 0.075f;
     constexpr float cell = 0.066f;
     QMatrix4x4 place = outwards(-0.88f, bearing);
-    place.rotate(-55, 0, 1, 0);
+    place.rotate(tilt, 0, 1, 0);
     model.tube(0.009f, 0.08f, root + columns * pitch, plating, place);
     for (int column = 0; column < columns; ++column) {
         for (const float x : {-0.155f, -0.08f, 0.014f, 0.089f}) {
@@ -175,8 +175,8 @@ QList<Face> visibleFaces()
     addWheel(model);
     addSpindle(model);
     addDish(model);
-    for (const float bearing : {-14.0f, 166.0f})
-        addSolarWing(model, bearing);
+    addSolarWing(model, 4, 55);
+    addSolarWing(model, 184, -55);
 
     QMatrix4x4 camera;
     camera.translate(0, 0.06f, 0);
@@ -195,7 +195,7 @@ QImage render(int edge)
     // Antialiasing face by face would show the seams, so the picture is drawn larger and scaled down.
     constexpr int oversampling = 3;
     constexpr float cameraDistance = 6;
-    constexpr qreal unitsAcross = 2.2;
+    constexpr qreal unitsAcross = 2.15;
     QImage image(QSize(edge, edge) * oversampling, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

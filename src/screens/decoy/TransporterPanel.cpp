@@ -8,6 +8,7 @@ namespace penvar {
 TransporterPanel::TransporterPanel(const AppState& state)
     : m_state(state)
 {
+    setObjectName("console");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_frames.setTimerType(Qt::PreciseTimer);

@@ -1,0 +1,122 @@
+#include "app/MainWindow.h"
+#include "platform/Product.h"
+#include "screens/decoy/TransporterPanel.h"
+#include "support/TestState.h"
+#include "support/Ui.h"
+#include "ui/kit/EventHook.h"
+
+#include <QScreen>
+
+namespace penvar {
+namespace {
+
+constexpr auto bossKey = Qt::ControlModifier | Qt::ShiftModifier;
+
+struct DecoyWindow : testing::Test {
+    DecoyWindow()
+    {
+        qputenv(Product::ownerEmailVariable, "owner@penvar.example");
+        app->cloudEmail = "owner@penvar.example";
+        window = Ui::show(new MainWindow(app.state()));
+    }
+
+    ~DecoyWindow() override { qunsetenv(Product::ownerEmailVariable); }
+
+    TestState app;
+    std::unique_ptr<QWidget> window;
+};
+
+TEST_F(DecoyWindow, CoversTheScreenAndEveryWayOfClosingItEndsBossMode)
+{
+    const std::function<void()> ways[]{
+        [] { Ui::press(Qt::Key_Escape); },
+        [] { Ui::press(Qt::Key_B, bossKey); },
+        [] { Ui::find("decoy")->close(); },
+        [&] { app->bossMode = false; },
+    };
+    for (const auto& leave : ways) {
+        window->activateWindow();
+        settle();
+        Ui::press(Qt::Key_B, bossKey);
+        const QWidget* decoy = Ui::find("decoy");
+        EXPECT_EQ(decoy->geometry(), window->screen()->geometry());
+        EXPECT_TRUE(decoy->windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
+
+        Ui::press(Qt::Key_Escape, Qt::ShiftModifier);
+        Ui::press(Qt::Key_2, Qt::ControlModifier);
+        EXPECT_TRUE(Ui::sees("decoy"));
+        EXPECT_EQ(app->view(), AppView::notes);
+
+        leave();
+        EXPECT_FALSE(Ui::sees("decoy"));
+        EXPECT_FALSE(app->bossMode());
+    }
+}
+
+TEST_F(DecoyWindow, OpensOnlyForTheOwnerButOutlastsAnExpiredSession)
+{
+    app->bossMode = true;
+    settle();
+    app->cloudEmail = std::nullopt;
+    EXPECT_TRUE(Ui::sees("decoy"));
+
+    app->bossMode = false;
+    settle();
+    app->cloudEmail = "other@penvar.example";
+    app->bossMode = true;
+    EXPECT_FALSE(Ui::sees("decoy"));
+}
+
+TEST_F(DecoyWindow, SwapsItsDecoyInPlace)
+{
+    app->bossMode = true;
+    const QWidget* decoy = Ui::find("decoy");
+    EXPECT_TRUE(Ui::sees("=SUMME(B8:E8)"));
+    app->bossStyle = BossStyle::lcars;
+    EXPECT_FALSE(Ui::sees("=SUMME(B8:E8)"));
+    EXPECT_EQ(Ui::find("console")->window(), decoy);
+}
+
+struct Console : testing::Test {
+    QImage picture(const QRect& part) { return console->grab(part).toImage(); }
+
+    TestState app;
+    std::unique_ptr<QWidget> console = Ui::show(new TransporterPanel(app.state()), {1920, 1080});
+};
+
+TEST_F(Console, IsScaledToFitAndCentredOnBlack)
+{
+    // The middle of the footer's left cap, at (106, 1024) on the canvas.
+    const std::pair<QSize, QPoint> cases[]{
+        {{1920, 1080}, {106, 1024}}, {{1280, 800}, {71, 723}}, {{2560, 1080}, {426, 1024}}};
+    for (const auto& [size, cap] : cases) {
+        console->resize(size);
+        const QImage whole = picture(console->rect());
+        EXPECT_EQ(whole.pixelColor(cap), LC::lilac);
+        EXPECT_EQ(whole.pixelColor(size.width() - 1, size.height() - 1), LC::bg);
+    }
+}
+
+TEST_F(Console, FollowsTheFiguresButNotTheTheme)
+{
+    const QRect lists(798, 200, 360, 780);
+    const QImage before = picture(lists);
+    setTheme(Theme(Appearance::light, Accent::cyan, false, Density::compact, Skin::macOS));
+    EXPECT_EQ(picture(lists), before);
+    ASSERT_TRUE(app->toggleTodo(app->todos().first().id));
+    EXPECT_NE(picture(lists), before);
+}
+
+TEST_F(Console, MovesOnlyWhileItIsShown)
+{
+    int frames = 0;
+    onEvent(console.get(), console.get(), {QEvent::Paint}, [&](QEvent&) { ++frames; });
+    EXPECT_TRUE(waitUntil([&] { return frames > 3; }));
+    const QImage pads = picture({46, 330, 726, 200});
+    EXPECT_TRUE(waitUntil([&] { return picture({46, 330, 726, 200}) != pads; }));
+    console->hide();
+    EXPECT_FALSE(console->findChild<QTimer*>()->isActive());
+}
+
+} // namespace
+} // namespace penvar
