@@ -2,6 +2,7 @@
 
 #include "app/SidebarColumn.h"
 #include "app/TitleBar.h"
+#include "screens/calendar/CalendarView.h"
 #include "screens/decoy/BossPresenter.h"
 #include "screens/notes/NotesView.h"
 #include "screens/planner/PlannerView.h"
@@ -68,7 +69,7 @@ View RootView::screen(AppView view)
     case AppView::notes: return new NotesView(m_state);
     case AppView::tasks: return new TasksView(m_state);
     case AppView::planner: return new PlannerView(m_state);
-    case AppView::calendar: return new QWidget;
+    case AppView::calendar: return new CalendarView(m_state);
     case AppView::settings: return new SettingsView(m_state);
     }
     Q_UNREACHABLE();

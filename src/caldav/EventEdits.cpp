@@ -10,8 +10,6 @@
 namespace penvar::EventEdits {
 namespace {
 
-constexpr Timestamp defaultLength = 3600;
-
 qint64 dayCount(const CalEvent& event)
 {
     return Dates::localDate(event.start).daysTo(Dates::localDate(event.end));

@@ -5,6 +5,8 @@
 /// How an edited draft becomes a row. Values in, values out: nothing here stores anything.
 namespace penvar::EventEdits {
 
+inline constexpr Timestamp defaultLength = 3600;
+
 /// Gives a timed event without length an hour, and an all-day event whole days, at least one.
 CalEvent normalized(CalEvent draft);
 

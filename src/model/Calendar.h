@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Language.h"
 #include "platform/Clock.h"
 
 #include <QString>
@@ -31,6 +32,9 @@ struct DAVCalendar {
     bool readOnly = false;
     bool enabled = true;
     qint64 position = 0;
+
+    /// The name, or a stand-in when the server has given none.
+    QString title() const { return displayName.isEmpty() ? loc("Kalender", "Calendar") : displayName; }
 
     bool operator==(const DAVCalendar&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "caldav/CalendarSync.h"
+#include "caldav/EventExpansion.h"
 #include "cloud/BlobCache.h"
 #include "cloud/CloudConnection.h"
 #include "markdown/MarkdownFormat.h"
@@ -260,6 +261,7 @@ public:
     // CalDAV accounts and their calendars (AppStateCalendars.cpp).
     std::optional<DAVCalendar> calendar(const QString& id) const;
     QList<DAVCalendar> writableCalendars() const;
+    bool isWritable(const QString& calendarID) const;
     /// Finds the account on its server, stores it and runs its first sync. Throws `HttpError`, and has then stored
     /// nothing.
     QCoro::Task<> addAccount(QString label, QString serverURL, QString username, QString password);
@@ -276,6 +278,8 @@ public:
     // row holds now, and a sync follows. Nothing in a read-only calendar can be changed.
     /// Of the selected calendar, or else of all that are enabled.
     QList<CalEvent> visibleCalEvents() const;
+    /// The visible events and occurrences that overlap the window.
+    QList<CalEvent> expandedEvents(TimeWindow window) const;
     /// The stored event or series that `event` is a copy or an occurrence of, or what is left of it in that copy.
     CalEvent masterOf(const CalEvent& event) const;
     [[nodiscard]] bool createEvent(const CalEvent& draft);
@@ -371,7 +375,6 @@ private:
 
     CalendarSync::Hooks calendarSyncHooks();
     std::optional<DAVAccount> accountOf(const QString& calendarID) const;
-    bool isWritable(const QString& calendarID) const;
     /// Nothing when the event has gone, or is about to.
     std::optional<CalEvent> storedEvent(const QString& id) const;
     bool discardEvent(CalEvent row);
@@ -430,6 +433,7 @@ private:
     std::unique_ptr<CloudClient> m_logoutClient;
     std::unique_ptr<CloudConnection> m_cloud; ///< Null while signed out.
 
+    mutable EventExpansion m_expansion;
     /// Behind everything that its operations use, because it unwinds them when it goes.
     CalendarSync m_calendarSync{db, secrets, calendarSyncHooks()};
 };

@@ -17,6 +17,11 @@ QList<CalEvent> AppState::visibleCalEvents() const
     return visible;
 }
 
+QList<CalEvent> AppState::expandedEvents(TimeWindow window) const
+{
+    return m_expansion.expandedEvents(visibleCalEvents(), window);
+}
+
 CalEvent AppState::masterOf(const CalEvent& event) const
 {
     if (const auto stored = storedEvent(event.id))
@@ -84,12 +89,6 @@ bool AppState::deleteOccurrence(const CalEvent& master, Timestamp recurrenceID)
     if (!row)
         return true;
     return isWritable(row->calendarID) && submitEvent(EventEdits::withoutOccurrence(*row, recurrenceID, clock()));
-}
-
-bool AppState::isWritable(const QString& calendarID) const
-{
-    const std::optional<DAVCalendar> found = calendar(calendarID);
-    return found && !found->readOnly;
 }
 
 std::optional<CalEvent> AppState::storedEvent(const QString& id) const

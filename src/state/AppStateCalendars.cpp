@@ -34,6 +34,12 @@ QList<DAVCalendar> AppState::writableCalendars() const
     return writable;
 }
 
+bool AppState::isWritable(const QString& calendarID) const
+{
+    const std::optional<DAVCalendar> found = calendar(calendarID);
+    return found && !found->readOnly;
+}
+
 QCoro::Task<> AppState::addAccount(QString label, QString serverURL, QString username, QString password)
 {
     const std::optional<QString> id = newID(Database::Table::davAccounts, "dav-");

@@ -3,6 +3,7 @@
 #include "platform/Product.h"
 #include "tools/CloudModes.h"
 #include "tools/DBTest.h"
+#include "tools/ICalTest.h"
 #include "tools/Snapshot.h"
 #include "ui/kit/Style.h"
 
@@ -19,6 +20,7 @@ QList<Mode> allModes()
         {"--dbtest", 1, [](Arguments arguments) { return DBTest::run(arguments[0]); }},
         {"--uicheck", 1, [](Arguments arguments) { return Snapshot::uiCheck(arguments[0]); }},
         {"--bosssnap", 1, [](Arguments arguments) { return Snapshot::bossUI(arguments[0]); }},
+        {"--icaltest", 0, [](Arguments) { return ICalTest::run(); }},
         {"--e2eetest", 0, [](Arguments) { return CloudCryptoTest::run(); }},
         {"--cloudtest", 1, [](Arguments arguments) { return CloudTest::run(arguments[0]); }},
         {"--e2eecloudtest", 1, [](Arguments arguments) { return CloudE2EETest::run(arguments[0]); }},

@@ -1,5 +1,6 @@
 #include "screens/notes/EditorBody.h"
 
+#include "screens/calendar/CalendarView.h"
 #include "screens/notes/CheatSheet.h"
 #include "screens/notes/EditorFooters.h"
 #include "screens/notes/FindBar.h"
@@ -52,7 +53,7 @@ View secondPane(AppState& state)
         case SplitCompanion::preview: return previewPane(state);
         case SplitCompanion::tasks: return new TasksView(state);
         case SplitCompanion::planner: return new PlannerView(state);
-        case SplitCompanion::calendar: return new QWidget;
+        case SplitCompanion::calendar: return new CalendarView(state);
         }
         Q_UNREACHABLE();
     });

@@ -2,6 +2,7 @@
 
 #include "platform/Product.h"
 #include "screens/settings/AboutParts.h"
+#include "screens/settings/CalDAVAccountsSection.h"
 #include "screens/settings/CloudAccountSection.h"
 #include "screens/settings/LookCards.h"
 #include "screens/settings/SettingRows.h"
@@ -126,7 +127,7 @@ SettingsView::SettingsView(AppState& state)
         column({.spacing = groupGap, .align = Align::fill}, cardGroup({"Stil", "Style"}, styleCards(state.skin)),
             cardGroup({"Erscheinungsbild", "Appearance"}, themeCards(state.appearance)), lookGroup(state),
             languageGroup(state), editorGroup(state), confirmationGroup(state), new CloudAccountSection(state),
-            decoyGroup(state), cardGroup({"Über", "About"}, aboutBox()));
+            new CalDAVAccountsSection(state), decoyGroup(state), cardGroup({"Über", "About"}, aboutBox()));
     scrolling(column({.padding = {40, 34}, .align = Align::center}, groups.fillWidth().maxWidth(columnWidth)))
         .name("settingsPage")
         .attachTo(this);

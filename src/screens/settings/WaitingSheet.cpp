@@ -7,10 +7,10 @@
 
 namespace penvar {
 
-View WaitingSheet::submitButton(Caption title, Bound<bool> ready, Action action)
+View WaitingSheet::submitButton(Caption title, Bound<bool> ready, Action action, Caption waitingTitle)
 {
-    return GradientButton([this, title] { return m_working() ? loc("Bitte warten …", "Please wait …") : title(); },
-        std::move(action), m_working)
+    return GradientButton(
+        [this, title, waitingTitle] { return m_working() ? waitingTitle() : title(); }, std::move(action), m_working)
         .enabled([this, ready] { return ready() && !m_working(); })
         .name("submit");
 }

@@ -10,7 +10,8 @@ namespace penvar {
 class WaitingSheet : public QWidget {
 protected:
     /// Named "submit". While the sheet waits it is disabled and says so.
-    View submitButton(Caption title, Bound<bool> ready, Action action);
+    View submitButton(
+        Caption title, Bound<bool> ready, Action action, Caption waitingTitle = {"Bitte warten …", "Please wait …"});
 
     /// Closes the sheet when the work is done, or shows the failure that it gives. If the sheet has been closed by
     /// then, nothing happens.

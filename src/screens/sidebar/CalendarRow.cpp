@@ -22,12 +22,6 @@ struct Subject {
     QColor color() const { return theme().brandColor(calendar().colorHex); }
     QString toggleTitle() const { return isShown() ? loc("Ausblenden", "Hide") : loc("Einblenden", "Show"); }
 
-    QString title() const
-    {
-        const QString name = calendar().displayName;
-        return name.isEmpty() ? loc("Kalender", "Calendar") : name;
-    }
-
     void toggle() const { state.setCalendarEnabled(id, !isShown()); }
 
     void select() const
@@ -54,7 +48,7 @@ View calendarButton(const Subject& subject)
 {
     const auto selected = [subject] { return subject.isSelected(); };
     const Paint restingColor = when([subject] { return subject.isShown(); }, &Theme::textDim, &Theme::textMute);
-    const View title = label([subject] { return subject.title(); })
+    const View title = label([subject] { return subject.calendar().title(); })
                            .font(Fonts::text, 13.5, QFont::DemiBold)
                            .color(when(selected, &Theme::text, restingColor))
                            .fillWidth();
@@ -83,7 +77,7 @@ CalendarRow::CalendarRow(AppState& state, const QString& id, std::function<void(
         QList<UBItem> items;
         if (!subject.isReadOnly()) {
             items.append({.title = loc("Umbenennen …", "Rename …"), .icon = "pencil", .action = [=] {
-                              onRename(subject.title());
+                              onRename(subject.calendar().title());
                           }});
         }
         items.append({.title = subject.toggleTitle(), .icon = subject.isShown() ? "eye.slash" : "eye", .action = [=] {

@@ -1,0 +1,57 @@
+#include "screens/settings/CalDAVAccountsSection.h"
+
+#include "support/Radicale.h"
+#include "support/TestState.h"
+#include "support/Ui.h"
+#include "ui/kit/ModalWindow.h"
+
+namespace penvar {
+namespace {
+
+class CalDAVAccounts : public testing::Test {
+protected:
+    CalDAVAccounts()
+    {
+        server.addCalendar("home", "Home");
+        Ui::click("addAccount");
+        Ui::enter("server", server.url());
+        Ui::enter("username", Radicale::user);
+    }
+
+    Radicale server;
+    TestState app;
+    std::unique_ptr<QWidget> window = Ui::show(new CalDAVAccountsSection(app.state()));
+};
+
+TEST_F(CalDAVAccounts, AnAccountIsConnectedAtTheSecondTrySyncedAndRemoved)
+{
+    EXPECT_FALSE(Ui::find("submit")->isEnabled());
+    Ui::enter("password", "wrong");
+    Ui::click("submit");
+    ASSERT_TRUE(waitUntil([] { return Ui::sees(DAVError::noPrincipal().description()); }));
+
+    Ui::enter("password", Radicale::password);
+    Ui::click("submit");
+    EXPECT_FALSE(Ui::sees("error"));
+    ASSERT_TRUE(waitUntil([] { return !ModalWindow::current(); }));
+    EXPECT_TRUE(Ui::sees("anna · 127.0.0.1") && Ui::sees("Home"));
+
+    server.intercept = [](const HttpRequest&) { return ScriptedServer::answer(503); };
+    Ui::click("syncAccount");
+    EXPECT_TRUE(waitUntil([] { return Ui::sees("Fehler: HTTP 503"); }));
+
+    Ui::click("removeAccount");
+    EXPECT_TRUE(app->davAccounts().isEmpty());
+    EXPECT_FALSE(Ui::sees("Home"));
+}
+
+TEST_F(CalDAVAccounts, ClosingTheSheetDoesNotStopTheConnection)
+{
+    Ui::enter("password", Radicale::password);
+    Ui::find<QAbstractButton>("submit")->click();
+    Ui::find<QAbstractButton>("cancel")->click();
+    EXPECT_TRUE(waitUntil([] { return Ui::sees("Home"); }));
+}
+
+} // namespace
+} // namespace penvar
