@@ -64,6 +64,9 @@ QStringList Note::allTags() const
 {
     QStringList all = tags;
     for (qsizetype hash = body.indexOf(u'#'); hash >= 0; hash = body.indexOf(u'#', hash + 1)) {
+        // Of a heading's run of hashes only the last can start a tag.
+        while (hash + 1 < body.size() && body[hash + 1] == u'#')
+            ++hash;
         if (const QStringView tag = hashtagAt(body, hash); !tag.isEmpty())
             all.append(tag.toString());
     }

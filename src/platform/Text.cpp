@@ -66,7 +66,7 @@ bool isLineBreak(QChar character)
 
 bool isLetter(char32_t scalar)
 {
-    return QChar::isLetter(scalar) || QChar::category(scalar) == QChar::Number_Letter;
+    return QChar::isLetter(scalar) || (scalar >= 0x80 && QChar::category(scalar) == QChar::Number_Letter);
 }
 
 bool isNumber(char32_t scalar)

@@ -60,7 +60,7 @@ TEST_F(ModeRun, SnapshotWritesTwelveDifferentPicturesAndLeavesNothingElse)
     EXPECT_EQ(lines.first(), "rendered neon-de-01-notizen -> " + output.filePath("new/folder/neon-de-01-notizen.png"));
 
     QList<QImage> pictures;
-    for (const QString& line : lines.first(5)) {
+    for (const QString& line : lines) {
         const QImage picture(line.section(" -> ", 1));
         EXPECT_EQ(picture.size(), QSize(1440, 900));
         EXPECT_FALSE(pictures.contains(picture)) << line.toStdString();
