@@ -43,7 +43,7 @@ void MainWindow::bringToFront()
     activateWindow();
 }
 
-void MainWindow::showEvent(QShowEvent*)
+void MainWindow::paintEvent(QPaintEvent*)
 {
     m_shown = true;
 }

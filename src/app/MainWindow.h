@@ -17,11 +17,12 @@ public:
     std::function<void()> onClosed;
 
 private:
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showAlerts();
 
     AppState& m_state;
+    /// Alerts wait for the first paint, when the window manager has placed the window that they are centred over.
     Observed<bool> m_shown;
     bool m_quitWithoutSaving = false;
 };

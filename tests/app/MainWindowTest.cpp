@@ -53,6 +53,22 @@ TEST_F(Window, ShortcutsSwitchScreensAndColumns)
     EXPECT_TRUE(waitUntil([&] { return column->width() == 250; }));
 }
 
+TEST_F(Window, TheKeyboardStartsInNoFieldAndStraysIntoNoneWhenItsScreenGoes)
+{
+    app->searchArmed = true;
+    EXPECT_FALSE(window->focusWidget()->testAttribute(Qt::WA_InputMethodEnabled));
+    Ui::press(Qt::Key_F, ctrl);
+    Ui::type("Ziele");
+    EXPECT_EQ(app->findStatus(), "1/1");
+    Ui::press(Qt::Key_K, ctrl);
+    EXPECT_TRUE(app->cmdOpen());
+
+    Ui::press(Qt::Key_F, ctrl);
+    Ui::press(Qt::Key_2, ctrl);
+    EXPECT_FALSE(window->focusWidget()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(app->cmdOpen());
+}
+
 TEST_F(Window, MenusFollowTheLanguage)
 {
     const QAction* goMenu = window->findChild<QMenuBar*>()->actions().last();
