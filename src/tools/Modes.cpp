@@ -18,6 +18,7 @@ QList<Mode> allModes()
         {"--snapshot", 1, [](Arguments arguments) { return Snapshot::run(arguments[0]); }},
         {"--icon", 1, [](Arguments arguments) { return Snapshot::icon(arguments[0]); }},
         {"--dbtest", 1, [](Arguments arguments) { return DBTest::run(arguments[0]); }},
+        {"--davsnap", 1, [](Arguments arguments) { return Snapshot::davUI(arguments[0]); }},
         {"--uicheck", 1, [](Arguments arguments) { return Snapshot::uiCheck(arguments[0]); }},
         {"--bosssnap", 1, [](Arguments arguments) { return Snapshot::bossUI(arguments[0]); }},
         {"--icaltest", 0, [](Arguments) { return ICalTest::run(); }},
