@@ -35,6 +35,12 @@ bool foldsIrregularly(char16_t unit)
         || (character.decompositionTag() == QChar::Canonical && folded(character) != small);
 }
 
+/// Most of western text: Latin letters, dashes and quotation marks. All of these are regular.
+bool isCommon(char16_t unit)
+{
+    return (unit < firstIrregular) | ((unit >= 0x2010) & (unit <= 0x2026));
+}
+
 bool isIrregular(char16_t unit)
 {
     static const auto table = [] {
@@ -59,9 +65,10 @@ bool anyPosition(qsizetype count, auto mayHold, auto holds)
     qsizetype start = 0;
     for (; start + blockSize <= count; start += blockSize) {
         quint16 candidates = 0;
+#pragma GCC unroll 4
         for (qsizetype offset = 0; offset < blockSize; ++offset)
-            candidates |= mayHold(start + offset) ? 0xffff : 0;
-        if (candidates && anyBetween(start, start + blockSize))
+            candidates += mayHold(start + offset);
+        if (candidates > 0 && anyBetween(start, start + blockSize))
             return true;
     }
     return anyBetween(start, count);
@@ -71,7 +78,7 @@ bool hasIrregularUnit(QStringView text)
 {
     const char16_t* units = text.utf16();
     return anyPosition(
-        text.size(), [=](qsizetype at) { return units[at] >= firstIrregular; },
+        text.size(), [=](qsizetype at) { return !isCommon(units[at]); },
         [=](qsizetype at) { return isIrregular(units[at]); });
 }
 

@@ -101,8 +101,12 @@ SearchItems::Matches SearchItems::search() const
         return matches;
     }
     QString key;
+    QHash<QString, QString> notebookNames;
     for (const Note& note : m_state.notes.all()) {
-        writeKey(key, note, m_state.notebookName(note.notebookID));
+        QString& notebookName = notebookNames[note.notebookID];
+        if (notebookName.isEmpty())
+            notebookName = m_state.notebookName(note.notebookID);
+        writeKey(key, note, notebookName);
         if (filter.matches(key))
             matches.noteIDs << note.id;
     }

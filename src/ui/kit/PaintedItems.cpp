@@ -76,6 +76,14 @@ void PaintedItems::keyPressEvent(QKeyEvent* event)
     }
 }
 
+QVariant PaintedItems::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // A scroll area asks this to learn which part of the focused widget it has to show.
+    if (query == Qt::ImCursorRectangle && m_focused != none && m_focused < count())
+        return itemRect(m_focused);
+    return Painted::inputMethodQuery(query);
+}
+
 qsizetype PaintedItems::firstReaching(int y) const
 {
     const auto indexes = std::views::iota(qsizetype(0), count());
@@ -109,12 +117,9 @@ void PaintedItems::setFocused(qsizetype index)
         return;
     m_focused = std::clamp<qsizetype>(index, 0, count() - 1);
     update();
-    const QRect place = itemRect(m_focused);
     for (QWidget* ancestor = this; !ancestor->isWindow(); ancestor = ancestor->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(ancestor)) {
-            const QPoint middle = mapTo(area->widget(), place.center());
-            area->ensureVisible(middle.x(), middle.y(), 0, place.height());
-        }
+        if (auto* area = qobject_cast<QScrollArea*>(ancestor))
+            area->ensureWidgetVisible(this, 0, 0);
     }
 }
 

@@ -28,6 +28,7 @@ private:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     qsizetype firstReaching(int y) const;
     qsizetype itemAt(const QPoint& position) const;

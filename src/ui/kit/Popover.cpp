@@ -84,6 +84,17 @@ void Popover::mousePressEvent(QMouseEvent* event)
     Panel::mousePressEvent(event);
 }
 
+void Popover::hideEvent(QHideEvent*)
+{
+    // While a popup has the pointer, Qt tells no other widget that it has left, so that one would stay hovered.
+    for (QWidget* widget : parentWidget()->window()->findChildren<QWidget*>()) {
+        if (widget->underMouse() && !widget->rect().contains(widget->mapFromGlobal(QCursor::pos()))) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(widget, &leave);
+        }
+    }
+}
+
 View popoverButton(View face, std::function<View()> content)
 {
     const auto self = std::make_shared<QWidget*>();

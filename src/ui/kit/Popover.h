@@ -22,6 +22,7 @@ private:
     QPoint position(const QSize& size) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent*) override;
 
     QRect m_target;
     Qt::Edge m_edge;

@@ -230,11 +230,17 @@ TEST_F(SidebarTest, TheKeyboardReachesTagsAndTheirNotes)
     addManyNotes();
     Ui::find("tagsHeader")->setFocus();
     Ui::press(Qt::Key_Tab);
+    const auto* chips = Ui::find<PaintedItems>("tags");
+    EXPECT_TRUE(chips->visibleRegion().contains(chips->itemRect(0)));
     for (qsizetype step = app->sidebarTags().indexOf("thema0"); step > 0; --step)
         Ui::press(Qt::Key_Right);
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Return})
         Ui::press(key);
     EXPECT_EQ(app->selectedNoteID(), "note-0");
+
+    for (int step = 0; step < 100; ++step)
+        Ui::press(Qt::Key_Down);
+    EXPECT_TRUE(chips->visibleRegion().contains(chips->itemRect(app->sidebarTags().indexOf("thema0") + 100)));
 }
 
 TEST_F(SidebarTest, TypingLeavesItAloneAndAReloadKeepsItsPlace)
