@@ -30,7 +30,7 @@ struct Growth {
             return [make, size](benchmark::State& state) {
                 const QString text = make(size);
                 for (auto _ : state)
-                    benchmark::DoNotOptimize(previewRows(text));
+                    benchmark::DoNotOptimize(PreviewRows().setMarkdown(text));
             };
         };
         const std::string quarter = "markdown/parse 256 KB of " + name;

@@ -17,12 +17,15 @@ constexpr int deepestHeading = 3;
 /// A position in a text, read line by line. A carriage return before a line feed belongs to no line.
 class LineReader {
 public:
-    explicit LineReader(QStringView text)
+    LineReader(QStringView text, qsizetype from)
         : m_text(text)
+        , m_next(from)
     {
         advance();
     }
 
+    /// Where the current line begins.
+    qsizetype position() const { return m_raw.begin() - m_text.begin(); }
     bool atEnd() const { return m_atEnd; }
     /// The current line, which is empty at the end.
     QStringView raw() const { return m_raw; }
@@ -245,12 +248,23 @@ MDBlock readBlock(LineReader& lines)
 
 } // namespace
 
+void MarkdownParser::parseFrom(QStringView text, qsizetype from, const std::function<bool(qsizetype, MDBlock)>& take)
+{
+    LineReader lines(text, from);
+    for (lines.skipBlankLines(); !lines.atEnd(); lines.skipBlankLines()) {
+        const qsizetype start = lines.position();
+        if (!take(start, readBlock(lines)))
+            return;
+    }
+}
+
 std::vector<MDBlock> MarkdownParser::parse(QStringView text)
 {
     std::vector<MDBlock> blocks;
-    LineReader lines(text);
-    for (lines.skipBlankLines(); !lines.atEnd(); lines.skipBlankLines())
-        blocks.push_back(readBlock(lines));
+    parseFrom(text, 0, [&](qsizetype, MDBlock block) {
+        blocks.push_back(std::move(block));
+        return true;
+    });
     return blocks;
 }
 

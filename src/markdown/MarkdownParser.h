@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -60,6 +61,10 @@ namespace MarkdownParser {
 /// The dialect is deliberately smaller than CommonMark: blocks do not nest, and whatever is not understood is a
 /// paragraph.
 std::vector<MDBlock> parse(QStringView text);
+
+/// Hands each block and the position of its first line to `take`, until that returns false. `from` is 0 or such a
+/// position. A block depends on nothing before it, and on nothing after the first line of the next block.
+void parseFrom(QStringView text, qsizetype from, const std::function<bool(qsizetype start, MDBlock block)>& take);
 
 } // namespace MarkdownParser
 

@@ -11,25 +11,18 @@ PreviewPage::PreviewPage(PreviewStyle style)
 {
 }
 
-int PreviewPage::setMarkdown(QStringView markdown, int top)
+int PreviewPage::setMarkdown(const QString& markdown, int top)
 {
-    std::vector<PreviewRow> rows = previewRows(markdown);
-    const auto [oldFrom, newFrom] = std::ranges::mismatch(m_rows, rows);
-    const auto [oldTo, newTo] = std::mismatch(
-        m_rows.rbegin(), std::make_reverse_iterator(oldFrom), rows.rbegin(), std::make_reverse_iterator(newFrom));
-    const auto keptAbove = oldFrom - m_rows.begin();
-    const auto keptBelow = oldTo - m_rows.rbegin();
-
-    std::vector<Extent> extents(m_extents.begin(), m_extents.begin() + keptAbove);
-    for (auto row = newFrom; row != newTo.base(); ++row)
-        extents.push_back(estimate(*row));
-    extents.insert(extents.end(), m_extents.end() - keptBelow, m_extents.end());
-
-    const bool isChangeAboveView = top > 0 && keptBelow > 0 && m_tops[m_rows.size() - keptBelow] <= top;
-    const int heightBefore = height();
-    m_rows = std::move(rows);
-    m_extents = std::move(extents);
     m_layouts.clear();
+    const Difference change = m_rows.setMarkdown(markdown);
+    std::vector<Extent> extents;
+    for (qsizetype index = change.start; index < change.start + change.added; ++index)
+        extents.push_back(estimate(rows()[index]));
+
+    const int heightBefore = height();
+    const int changeBottom = m_tops[change.start + change.removed];
+    const bool isChangeAboveView = top > 0 && changeBottom <= top;
+    splice(m_extents, change.start, change.removed, std::move(extents));
     addUpHeights();
     return isChangeAboveView ? top + height() - heightBefore : top;
 }
@@ -47,12 +40,12 @@ int PreviewPage::setWidth(int width, int top)
 
 int PreviewPage::estimateAllRows(int top)
 {
-    if (m_rows.empty())
+    if (rows().empty())
         return top;
     const size_t anchor = rowAt(top);
     const double share = double(top - m_tops[anchor]) / m_extents[anchor].height;
     m_layouts.clear();
-    std::ranges::transform(m_rows, m_extents.begin(), [this](const PreviewRow& row) { return estimate(row); });
+    std::ranges::transform(rows(), m_extents.begin(), [this](const PreviewRow& row) { return estimate(row); });
     layOutRow(anchor);
     addUpHeights();
     return top <= 0 ? top : m_tops[anchor] + qRound(share * m_extents[anchor].height);
@@ -60,7 +53,7 @@ int PreviewPage::estimateAllRows(int top)
 
 int PreviewPage::layOutView(int top, int height)
 {
-    if (m_rows.empty())
+    if (rows().empty())
         return top;
 
     // What the reader has seen before stays where it is, and the newly measured rows grow away from it.
@@ -77,7 +70,7 @@ int PreviewPage::layOutView(int top, int height)
     for (int y = anchorOffset; first > 0 && y > 0;)
         y -= layOutRow(--first);
     size_t end = anchor;
-    for (int y = anchorOffset; end < m_rows.size() && y < height;)
+    for (int y = anchorOffset; end < rows().size() && y < height;)
         y += layOutRow(end++);
 
     std::erase_if(m_layouts, [&](const auto& entry) { return entry.first < first || entry.first >= end; });
@@ -88,7 +81,7 @@ int PreviewPage::layOutView(int top, int height)
 int PreviewPage::heightForWidth(int width) const
 {
     int height = 0;
-    for (const PreviewRow& row : m_rows)
+    for (const PreviewRow& row : rows())
         height += PreviewRowLayout(row, m_style, width).height();
     return height;
 }
@@ -112,15 +105,15 @@ PreviewPage::Extent PreviewPage::estimate(const PreviewRow& row) const
 
 int PreviewPage::layOutRow(size_t index)
 {
-    const int height = m_layouts.try_emplace(index, m_rows[index], m_style, m_width).first->second.height();
+    const int height = m_layouts.try_emplace(index, rows()[index], m_style, m_width).first->second.height();
     m_extents[index] = {height, true};
     return height;
 }
 
 void PreviewPage::addUpHeights()
 {
-    m_tops.resize(m_rows.size() + 1);
-    for (size_t index = 0; index < m_rows.size(); ++index)
+    m_tops.resize(rows().size() + 1);
+    for (size_t index = 0; index < rows().size(); ++index)
         m_tops[index + 1] = m_tops[index] + m_extents[index].height;
 }
 

@@ -14,7 +14,7 @@ public:
     explicit PreviewPage(PreviewStyle style);
 
     /// Rows before and after the change keep their measured heights.
-    [[nodiscard]] int setMarkdown(QStringView markdown, int top);
+    [[nodiscard]] int setMarkdown(const QString& markdown, int top);
     [[nodiscard]] int setStyle(PreviewStyle style, int top);
     [[nodiscard]] int setWidth(int width, int top);
     /// Lays out the rows in a view of `height`, and forgets the layout of all others.
@@ -34,6 +34,7 @@ private:
         bool isMeasured = false;
     };
 
+    const std::vector<PreviewRow>& rows() const { return m_rows.all(); }
     [[nodiscard]] int estimateAllRows(int top);
     Extent estimate(const PreviewRow& row) const;
     int layOutRow(size_t index);
@@ -42,7 +43,7 @@ private:
 
     PreviewStyle m_style;
     int m_width = 0;
-    std::vector<PreviewRow> m_rows;
+    PreviewRows m_rows;
     std::vector<Extent> m_extents;
     /// One for each row, and then the bottom of the last.
     std::vector<int> m_tops{0};

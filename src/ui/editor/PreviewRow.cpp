@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace penvar {
 
@@ -81,6 +82,7 @@ Marker markerOf(const MDListItem& item)
 /// Visits the blocks of a note in order.
 class RowBuilder {
 public:
+    bool startsPage = false;
     std::vector<PreviewRow> rows;
 
     void operator()(const MDHeading& heading)
@@ -129,7 +131,7 @@ private:
 
     void add(PreviewRow row)
     {
-        if (rows.empty())
+        if (startsPage && rows.empty())
             row.gap = 0;
         if (std::ranges::any_of(std::as_const(row.cells), isLong))
             addInPieces(std::move(row));
@@ -159,12 +161,47 @@ private:
 
 } // namespace
 
-std::vector<PreviewRow> previewRows(QStringView markdown)
+Difference PreviewRows::setMarkdown(const QString& markdown)
 {
-    RowBuilder builder;
-    for (const MDBlock& block : MarkdownParser::parse(markdown))
+    const Difference edit = differenceOf(m_markdown, markdown);
+    const qsizetype shift = edit.added - edit.removed;
+    const qsizetype first = firstRowAffectedFrom(edit.start);
+    qsizetype end = std::ssize(m_rows);
+
+    RowBuilder builder{.startsPage = first == 0};
+    std::vector<qsizetype> starts;
+    MarkdownParser::parseFrom(markdown, first == 0 ? 0 : m_starts[first], [&](qsizetype start, const MDBlock& block) {
+        // Behind the edit, a block that begins where one began before is followed by the same rows as before.
+        // The top of the page does not count, because its row has no gap.
+        if (start >= edit.start + edit.added && !builder.rows.empty()) {
+            const auto known = std::ranges::lower_bound(m_starts, start - shift);
+            if (known != m_starts.begin() && known != m_starts.end() && *known == start - shift) {
+                end = known - m_starts.begin();
+                return false;
+            }
+        }
         std::visit(builder, block);
-    return std::move(builder.rows);
+        starts.resize(builder.rows.size(), start);
+        return true;
+    });
+
+    Difference change = differenceOf(std::span(m_rows).subspan(first, end - first), builder.rows);
+    change.start += first;
+    for (qsizetype& start : std::span(m_starts).subspan(end))
+        start += shift;
+    splice(m_starts, first, end - first, std::move(starts));
+    splice(m_rows, first, end - first, std::move(builder.rows));
+    m_markdown = markdown;
+    return change;
+}
+
+/// An edit can join its block to the one before, so that one is parsed again too.
+qsizetype PreviewRows::firstRowAffectedFrom(qsizetype position) const
+{
+    auto row = std::ranges::lower_bound(m_starts, position);
+    for (int blocks = 0; blocks < 2 && row != m_starts.begin(); ++blocks)
+        row = std::ranges::lower_bound(m_starts, *std::prev(row));
+    return row - m_starts.begin();
 }
 
 } // namespace penvar

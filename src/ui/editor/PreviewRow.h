@@ -1,8 +1,8 @@
 #pragma once
 
 #include "markdown/MarkdownInline.h"
+#include "ui/editor/Difference.h"
 
-#include <optional>
 #include <vector>
 
 namespace penvar {
@@ -29,6 +29,21 @@ struct PreviewRow {
     bool operator==(const PreviewRow&) const = default;
 };
 
-std::vector<PreviewRow> previewRows(QStringView markdown);
+/// The rows of a text. After an edit only the blocks around it are parsed again.
+class PreviewRows {
+public:
+    /// Returns which rows have changed.
+    Difference setMarkdown(const QString& markdown);
+
+    const std::vector<PreviewRow>& all() const { return m_rows; }
+
+private:
+    qsizetype firstRowAffectedFrom(qsizetype position) const;
+
+    QString m_markdown;
+    std::vector<PreviewRow> m_rows;
+    /// For each row, where its block begins in the text.
+    std::vector<qsizetype> m_starts;
+};
 
 } // namespace penvar

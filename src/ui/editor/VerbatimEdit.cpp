@@ -1,5 +1,6 @@
 #include "ui/editor/VerbatimEdit.h"
 
+#include "ui/editor/Difference.h"
 #include "ui/editor/VerbatimText.h"
 
 #include <QKeyEvent>
@@ -60,7 +61,12 @@ void VerbatimEdit::select(TextRange range)
 
 void VerbatimEdit::openText(const QString& text)
 {
-    load({0, m_text.size()}, text, text);
+    {
+        // Far quicker than removing a long text block by block.
+        const QScopedValueRollback loading(m_isLoading, true);
+        clear();
+    }
+    load({}, text, text);
     select({});
     verticalScrollBar()->setValue(0);
     selectionMoved();
@@ -71,13 +77,10 @@ void VerbatimEdit::updateText(const QString& text)
 {
     if (text.isSharedWith(m_text) || text == m_text)
         return;
-    const QStringView old = m_text;
-    const qsizetype start = std::ranges::mismatch(old, text).in1 - old.begin();
-    const qsizetype rest =
-        std::mismatch(old.rbegin(), old.rend() - start, text.rbegin(), text.rend() - start).first - old.rbegin();
+    const Difference change = differenceOf(m_text, text);
     const TextRange caret = selection();
     keepingPlace([&] {
-        load({start, old.size() - start - rest}, text.mid(start, text.size() - start - rest), text);
+        load({change.start, change.removed}, text.mid(change.start, change.added), text);
         select(caret);
     });
     selectionMoved();

@@ -4,6 +4,7 @@
 #include "support/TestState.h"
 #include "support/Ui.h"
 
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -94,11 +95,33 @@ TEST_F(Preview, DrawsHostileTextToItsEnd)
     }
 }
 
+std::vector<PreviewRow> rowsOf(const QString& markdown)
+{
+    PreviewRows rows;
+    rows.setMarkdown(markdown);
+    return rows.all();
+}
+
+TEST(PreviewRows, AreTheSameAfterAnyEditAsForTheWholeText)
+{
+    const QStringList pieces{
+        "\n", "\n", "\n\n", "\r\n", "a", " ", "  ", "# ", "- ", "1. ", "> ", "|", "---", "```", "*", "\u00a0"};
+    QRandomGenerator random(1);
+    QString text;
+    PreviewRows rows;
+    for (int round = 0; round < 5000; ++round) {
+        const qsizetype removed = random.bounded(text.size() < 120 ? 2 : 12);
+        text.replace(random.bounded(text.size() + 1), removed, pieces[random.bounded(pieces.size())]);
+        rows.setMarkdown(text);
+        ASSERT_TRUE(rows.all() == rowsOf(text)) << text.toStdString();
+    }
+}
+
 TEST(PreviewRows, CutsLongTextIntoPiecesWithoutLosingAnyOfIt)
 {
     const QString bold = QString("😀x").repeated(5000);
     QString joined;
-    const auto rows = previewRows(QString("**" + bold + "**"));
+    const auto rows = rowsOf("**" + bold + "**");
     for (const PreviewRow& row : rows) {
         const MDInlineRun& run = row.cells[0][0];
         EXPECT_EQ(run.style, MDInlineStyle::bold);
