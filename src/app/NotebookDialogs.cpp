@@ -2,22 +2,17 @@
 
 #include "store/NotebookFile.h"
 #include "ui/kit/Alert.h"
-
-#include <QFileDialog>
+#include "ui/kit/FileDialog.h"
 
 namespace penvar::NotebookDialogs {
 
 namespace {
 
-QFileDialog* makeDialog(
-    AppState& state, QWidget& window, const QString& title, std::function<void(const QString&)> onChosen)
+FileDialog::Options optionsFor(const AppState& state, const QString& title)
 {
-    const QString folder = state.lastSavedPath() ? QFileInfo(*state.lastSavedPath()).path() : QDir::homePath();
-    const QString filter = loc("Penvar-Notizbuch (*.%1)", "Penvar notebook (*.%1)").arg(NotebookFile::extension);
-    auto* dialog = new QFileDialog(&window, title, folder, filter);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::fileSelected, &window, std::move(onChosen), Qt::QueuedConnection);
-    return dialog;
+    return {.title = title,
+        .filter = loc("Penvar-Notizbuch (*.%1)", "Penvar notebook (*.%1)").arg(NotebookFile::extension),
+        .folder = state.lastSavedPath() ? QFileInfo(*state.lastSavedPath()).path() : QDir::homePath()};
 }
 
 QString withExtension(const QString& path)
@@ -40,10 +35,8 @@ void saveAs(AppState& state, QWidget& window, const QString& notebookID, const Q
 
 void openNotebook(AppState& state, QWidget& window)
 {
-    QFileDialog* dialog = makeDialog(state, window, loc("Notizbuch öffnen", "Open Notebook"),
+    FileDialog::open(&window, optionsFor(state, loc("Notizbuch öffnen", "Open Notebook")),
         [&state](const QString& path) { state.importNotebook(path); });
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->open();
 }
 
 void saveNotebook(AppState& state, QWidget& window)
@@ -51,13 +44,12 @@ void saveNotebook(AppState& state, QWidget& window)
     const auto notebook = state.activeNotebook();
     if (!notebook)
         return;
-    QFileDialog* dialog = makeDialog(state, window, loc("Notizbuch speichern unter", "Save Notebook As"),
-        [&state, &window, id = notebook->id](const QString& path) { saveAs(state, window, id, withExtension(path)); });
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    FileDialog::Options options = optionsFor(state, loc("Notizbuch speichern unter", "Save Notebook As"));
+    options.proposedName = withExtension(QString(notebook->name).replace(u'/', u'-'));
     // The dialog would ask about the name as typed, and not about the one with the extension.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->selectFile(withExtension(QString(notebook->name).replace(u'/', u'-')));
-    dialog->open();
+    options.confirmsOverwrite = false;
+    FileDialog::save(&window, options,
+        [&state, &window, id = notebook->id](const QString& path) { saveAs(state, window, id, withExtension(path)); });
 }
 
 } // namespace penvar::NotebookDialogs

@@ -1,14 +1,15 @@
 #include "app/RootView.h"
 
-#include "app/SidebarColumn.h"
 #include "app/TitleBar.h"
 #include "screens/calendar/CalendarView.h"
 #include "screens/decoy/BossPresenter.h"
 #include "screens/notes/NotesView.h"
 #include "screens/planner/PlannerView.h"
 #include "screens/settings/SettingsView.h"
+#include "screens/sidebar/Sidebar.h"
 #include "screens/tasks/TasksView.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/SlidingColumn.h"
 
 #include <QVariantAnimation>
 
@@ -39,6 +40,15 @@ void fadeIn(QWidget* area)
     fade->start();
 }
 
+View sidebarColumn(AppState& state)
+{
+    return new SlidingColumn("sidebar", new Sidebar(state),
+        {.hidden = [&state] { return state.navCollapsed() || state.autoHideNav(); },
+            .width = state.sidebarWidth,
+            .widths = {.least = 200, .most = 440, .standard = AppState::defaultSidebarWidth},
+            .onCommit = [&state] { state.persistSettings(); }});
+}
+
 } // namespace
 
 RootView::RootView(AppState& state)
@@ -50,7 +60,7 @@ RootView::RootView(AppState& state)
     const auto currentView = [&state] { return state.view(); };
     QWidget* content = rebuild(currentView, [this](AppView view) { return screen(view); }).expand().widget();
     column({.spacing = 0, .align = Align::fill}, new TitleBar(state),
-        row({.spacing = 0, .align = Align::fill}, new SidebarColumn(state), content).expand())
+        row({.spacing = 0, .align = Align::fill}, sidebarColumn(state), content).expand())
         .background(&Theme::canvas)
         .attachTo(this);
 

@@ -27,6 +27,7 @@ AppState::AppState(QString baseDir, SecretStore& secrets, UserDefaults& defaults
     , db(storePath(baseDir), Database::Mode::store, clock)
 {
     loadDefaults();
+    followDate();
 }
 
 QString AppState::standardBaseDir()

@@ -178,6 +178,8 @@ public:
     Theme previewTheme() const;
     /// Whether the signed-in account is the one that is offered the boss key.
     bool isOwner() const;
+    /// Observed, so that what is marked as today moves on after midnight.
+    QDate today() const;
     void toggleSettings();
     void updateAvailableWidth(double width);
     void closeSearch();
@@ -384,6 +386,8 @@ private:
 
     QList<TodoSection> groupTodos() const;
 
+    void followDate();
+
     void findQueryAssigned();
     void stepMatch(int step);
 
@@ -414,6 +418,9 @@ private:
     bool m_settingsLoaded = false;
     bool m_defaultsLoaded = false;
     AppView m_viewBeforeSettings = AppView::notes;
+    Observed<QDate> m_lastSeenDate;
+    /// A timer set for midnight would be misled by sleep and by a change of time zone.
+    Delay m_dateCheck{std::chrono::minutes(5), [this] { followDate(); }};
     QString m_searchedQuery;
     QString m_searchedText;
     Computed<QList<TodoSection>> m_todoSections{[this] { return groupTodos(); }};

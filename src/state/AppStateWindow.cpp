@@ -1,3 +1,4 @@
+#include "platform/Dates.h"
 #include "platform/Product.h"
 #include "state/AppState.h"
 
@@ -17,6 +18,18 @@ bool AppState::isOwner() const
 {
     const QString email = cloudEmail().value_or(QString()).toLower();
     return !email.isEmpty() && email == Product::ownerEmail().toLower();
+}
+
+QDate AppState::today() const
+{
+    m_lastSeenDate();
+    return Dates::localDate(clock());
+}
+
+void AppState::followDate()
+{
+    m_lastSeenDate = today();
+    m_dateCheck.restart();
 }
 
 void AppState::toggleSettings()

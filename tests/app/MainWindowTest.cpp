@@ -5,7 +5,7 @@
 #include "support/TestState.h"
 #include "support/Ui.h"
 
-#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 
@@ -15,15 +15,6 @@ namespace {
 constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
 
 struct Window : testing::Test {
-    void chooseFile(const QString& path)
-    {
-        Ui::find<QLineEdit>("fileNameEdit")->setText(path);
-        static_cast<QDialog*>(Ui::find<QFileDialog>("QFileDialog"))->accept();
-        settle();
-        window->activateWindow();
-        settle();
-    }
-
     TestState app;
     std::unique_ptr<QWidget> window = Ui::show(new MainWindow(app.state()), {1240, 820});
 };
@@ -147,7 +138,7 @@ TEST_F(Window, SavingANotebookAsksAboutTheNameWithItsExtension)
     ASSERT_TRUE(Files::write(path, "precious"));
     Ui::press(Qt::Key_S, ctrl | Qt::ShiftModifier);
     EXPECT_EQ(Ui::find<QLineEdit>("fileNameEdit")->text(), "Arbeit.penvar");
-    chooseFile(app.folder.filePath("Buch.txt"));
+    Ui::chooseFile(app.folder.filePath("Buch.txt"));
     EXPECT_EQ(Files::read(path), "precious");
     Ui::click("Ersetzen");
     EXPECT_EQ(NotebookFile::read(path).value().notes.size(), 3);
@@ -155,7 +146,7 @@ TEST_F(Window, SavingANotebookAsksAboutTheNameWithItsExtension)
     window->activateWindow();
     settle();
     Ui::press(Qt::Key_O, ctrl);
-    chooseFile(path);
+    Ui::chooseFile(path);
     EXPECT_EQ(app->notes.size(), 8);
 }
 

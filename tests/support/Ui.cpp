@@ -1,6 +1,8 @@
 #include "support/Ui.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 
 namespace penvar::Ui {
@@ -100,6 +102,17 @@ void type(const QString& text)
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(keyboardTarget(), key, modifiers);
+    settle();
+}
+
+void chooseFile(const QString& path)
+{
+    auto* dialog = find<QDialog>("QFileDialog");
+    QWidget* window = dialog->parentWidget()->window();
+    find<QLineEdit>("fileNameEdit")->setText(path);
+    dialog->accept();
+    settle();
+    window->activateWindow();
     settle();
 }
 

@@ -41,4 +41,7 @@ void enter(const QString& name, const QString& text);
 void type(const QString& text);
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+/// Answers the file dialog that is open.
+void chooseFile(const QString& path);
+
 } // namespace penvar::Ui

@@ -42,7 +42,8 @@ CardScroller::CardScroller(AppState& state)
                 reveal(id);
         });
     onChange(
-        this, [] { return std::pair(theme(), LocState::effective()); }, [this] { layOutAgain(); });
+        this, [&state] { return std::tuple(theme(), LocState::effective(), state.today()); },
+        [this] { layOutAgain(); });
     state.notes.onEdited(this, [this](const QString& id) { untracked([&] { refreshCard(id); }); });
 }
 

@@ -5,11 +5,10 @@
 
 namespace penvar::DateLabel {
 
-QString string(Timestamp time, Timestamp now)
+QString string(Timestamp time, QDate today)
 {
     const QDateTime moment = Dates::local(time);
     const QDate day = moment.date();
-    const QDate today = Dates::localDate(now);
     const auto withTime = [&](const QString& dayName) { return dayName + " · " + moment.time().toString("HH:mm"); };
 
     if (day == today)

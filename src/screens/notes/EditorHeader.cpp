@@ -69,7 +69,7 @@ QString EditorHeader::captionText() const
     if (!note)
         return {};
     return m_state.notebookName(note->notebookID) + " · " + loc("Aktualisiert ", "Updated ")
-        + DateLabel::string(note->updated, m_state.clock());
+        + DateLabel::string(note->updated, m_state.today());
 }
 
 View EditorHeader::captionButton()

@@ -57,7 +57,7 @@ NoteCard::Content NoteCard::Content::of(const AppState& state, const QString& no
     if (!note)
         return {};
     Content content{.title = note->title,
-        .date = DateLabel::string(note->updated, state.clock()),
+        .date = DateLabel::string(note->updated, state.today()),
         .isTitleOnly = note->hidePreview};
     if (content.isTitleOnly)
         return content;

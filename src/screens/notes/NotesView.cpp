@@ -39,12 +39,11 @@ View NotesView::noteListColumn()
         divider(Qt::Vertical))
                           .background(&Theme::bg);
 
-    return View(new SlidingColumn(list,
-                    {.hidden = [this] { return m_state.noteListCollapsed() || m_state.autoHideNoteList(); },
-                        .width = m_state.noteListWidth,
-                        .widths = {.least = 220, .most = 560, .standard = AppState::defaultNoteListWidth},
-                        .onCommit = [this] { m_state.persistSettings(); }}))
-        .name("noteListColumn");
+    return new SlidingColumn("noteList", list,
+        {.hidden = [this] { return m_state.noteListCollapsed() || m_state.autoHideNoteList(); },
+            .width = m_state.noteListWidth,
+            .widths = {.least = 220, .most = 560, .standard = AppState::defaultNoteListWidth},
+            .onCommit = [this] { m_state.persistSettings(); }});
 }
 
 View NotesView::editorPane()

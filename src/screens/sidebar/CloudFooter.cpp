@@ -5,11 +5,11 @@
 #include "screens/settings/ProfileSheet.h"
 #include "state/AppState.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/FileDialog.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/Popover.h"
 
-#include <QFileDialog>
 #include <QImageReader>
 #include <QPointer>
 
@@ -163,14 +163,11 @@ void CloudFooter::showAccountMenu()
 
 void CloudFooter::pickProfilePicture()
 {
-    auto* dialog = new QFileDialog(this, loc("Profilbild", "Profile picture"), {}, pictureFilter());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setLabelText(QFileDialog::Accept, loc("Auswählen", "Choose"));
-    connect(
-        dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { changePicture(m_state, this, path); });
-    dialog->open();
+    FileDialog::open(this,
+        {.title = loc("Profilbild", "Profile picture"),
+            .filter = pictureFilter(),
+            .confirmTitle = loc("Auswählen", "Choose")},
+        [this](const QString& path) { changePicture(m_state, this, path); });
 }
 
 } // namespace penvar

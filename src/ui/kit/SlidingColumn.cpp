@@ -4,13 +4,17 @@
 
 namespace penvar {
 
-SlidingColumn::SlidingColumn(View content, Options options)
+SlidingColumn::SlidingColumn(const QString& name, View content, Options options)
     : m_options(std::move(options))
     , m_content(content.widget())
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_content->setParent(this);
-    new ColumnResizer(this, m_options.width, m_options.widths, m_options.onCommit);
+    setObjectName(name + "Column");
+    const Binding<double> draggedWidth(
+        [this] { return fullWidth(); }, [this](double width) { m_draggedWidth = width; });
+    View(new ColumnResizer(this, draggedWidth, m_options.widths, [this] { commitWidth(); })).name(name + "Resizer");
+
     m_slide.setDuration(240);
     m_slide.setEasingCurve(QEasingCurve::InOutQuad);
     connect(&m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
@@ -19,6 +23,18 @@ SlidingColumn::SlidingColumn(View content, Options options)
     });
     watch(this, m_options.hidden, [this](bool isHidden) { slideTo(isHidden ? 0 : 1); });
     observe(this, [this] { place(); });
+}
+
+double SlidingColumn::fullWidth() const
+{
+    return std::clamp(m_draggedWidth().value_or(m_options.width.get()), m_options.widths.least, m_options.widths.most);
+}
+
+void SlidingColumn::commitWidth()
+{
+    m_options.width.set(fullWidth());
+    m_draggedWidth = std::nullopt;
+    m_options.onCommit();
 }
 
 void SlidingColumn::slideTo(qreal openness)
@@ -35,9 +51,8 @@ void SlidingColumn::slideTo(qreal openness)
 
 void SlidingColumn::place()
 {
-    const double fullWidth = std::clamp(m_options.width.get(), m_options.widths.least, m_options.widths.most);
-    setFixedWidth(qRound(fullWidth * m_openness()));
-    m_content->setGeometry(0, 0, qRound(fullWidth), height());
+    setFixedWidth(qRound(fullWidth() * m_openness()));
+    m_content->setGeometry(0, 0, qRound(fullWidth()), height());
     // What is merely cut off could still get the keyboard focus.
     m_content->setVisible(m_openness() > 0);
 }

@@ -13,21 +13,25 @@ class SlidingColumn : public QWidget {
 public:
     struct Options {
         Bound<bool> hidden;
+        /// Set when a drag ends, and not while it goes on.
         Binding<double> width;
         ColumnResizer::Widths widths;
-        /// Called when the user has settled on a width.
         Action onCommit;
     };
 
-    SlidingColumn(View content, Options options);
+    /// It is named `name` + "Column", and its handle `name` + "Resizer".
+    SlidingColumn(const QString& name, View content, Options options);
 
 private:
+    double fullWidth() const;
+    void commitWidth();
     void slideTo(qreal openness);
     void place();
     void resizeEvent(QResizeEvent*) override { place(); }
 
     Options m_options;
     QWidget* m_content;
+    Observed<std::optional<double>> m_draggedWidth;
     /// From 0 for shut to 1.
     Observed<qreal> m_openness;
     QVariantAnimation m_slide;

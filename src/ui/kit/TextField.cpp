@@ -4,6 +4,7 @@
 #include "ui/kit/TextBlock.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 
 namespace penvar {
@@ -27,6 +28,16 @@ public:
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
     Observed<Bound<QFont>> typeface{[] { return Fonts::text(13); }};
+
+private:
+    /// A text that is too long ends in an ellipsis until it is edited.
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (hasFocus() || hasSelectedText() || echoMode() != Normal || textWidth(text(), font()) <= width())
+            return QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        paintText(painter, rect(), text(), font(), palette().color(QPalette::Text));
+    }
 };
 
 /// Asks for no more than its minimum height.
