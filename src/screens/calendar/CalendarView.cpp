@@ -13,7 +13,7 @@ namespace penvar {
 
 CalendarView::CalendarView(AppState& state)
     : m_state(state)
-    , m_month(MonthGrid(today()).firstOfMonth)
+    , m_month(MonthGrid(m_state.today()).firstOfMonth)
 {
     setObjectName("calendarView");
     const DayGrid::Actions actions{
@@ -24,7 +24,7 @@ CalendarView::CalendarView(AppState& state)
         View(new DayGrid(state, m_month, actions)).expand().name("dayGrid"))
         .attachTo(this);
 
-    onRequest(this, state.requestNewEvent, [this] { newEvent(today()); });
+    onRequest(this, state.requestNewEvent, [this] { newEvent(m_state.today()); });
 }
 
 View CalendarView::header()
@@ -36,7 +36,7 @@ View CalendarView::header()
             navButton("chevron.left", -1).accessibleName({"Voriger Monat", "Previous month"}).name("previousMonth"),
             navButton("chevron.right", 1).accessibleName({"Nächster Monat", "Next month"}).name("nextMonth")),
         button(label({"Heute", "Today"}).font(Fonts::mono, 11).color(buttonText),
-            [this] { m_month = MonthGrid(today()).firstOfMonth; })
+            [this] { m_month = MonthGrid(m_state.today()).firstOfMonth; })
             .padding(10, 5)
             .plate(card(7))
             .keepWidth()
@@ -68,15 +68,10 @@ View CalendarView::weekdayRow()
     return row({.spacing = DayGrid::spacing, .uniform = true}, labels);
 }
 
-QDate CalendarView::today() const
-{
-    return Dates::localDate(m_state.clock());
-}
-
 /// The next full hour today, and the morning on any other day.
 Timestamp CalendarView::defaultStart(QDate day) const
 {
-    const int hour = day == today() ? std::min(Dates::local(m_state.clock()).time().hour() + 1, 23) : 9;
+    const int hour = day == m_state.today() ? std::min(Dates::local(m_state.clock()).time().hour() + 1, 23) : 9;
     return Dates::at(day, {hour, 0});
 }
 

@@ -19,7 +19,6 @@ private:
     View navButton(const QString& symbol, int months);
     static View weekdayRow();
 
-    QDate today() const;
     Timestamp defaultStart(QDate day) const;
     void newEvent(QDate day);
     void edit(const CalEvent& event);

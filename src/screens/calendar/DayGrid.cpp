@@ -105,7 +105,7 @@ std::optional<DayGrid::Chip> DayGrid::focusedChip() const
 void DayGrid::paint(QPainter& painter, const QRect& exposed)
 {
     const DayCell cell(m_state);
-    const QDate today = Dates::localDate(m_state.clock());
+    const QDate today = m_state.today();
     for (const DayCell::Day& day : days()) {
         if (const QRect rect = cellRect(day.date); rect.intersects(exposed))
             cell.paint(painter, rect, day, day.date == today);

@@ -36,7 +36,7 @@ PlannerView::PlannerView(AppState& state)
     scrolling(rebuild(isNarrow, [this](bool narrow) { return week(narrow); }), Qt::Horizontal | Qt::Vertical)
         .attachTo(this);
 
-    onRequest(this, state.requestNewPlanner, [this] { add(Dates::weekday(today())); });
+    onRequest(this, state.requestNewPlanner, [this] { add(Dates::weekday(m_state.today())); });
 }
 
 View PlannerView::week(bool narrow)
@@ -102,19 +102,14 @@ View PlannerView::eventBlock(const PlannerEvent& event)
         .padding({0, 0, 0, 8});
 }
 
-QDate PlannerView::today() const
-{
-    return Dates::localDate(m_state.clock());
-}
-
 PlannerDay PlannerView::day(int weekday) const
 {
-    const QDate date = Dates::startOfWeek(today()).addDays(weekday);
+    const QDate date = Dates::startOfWeek(m_state.today()).addDays(weekday);
     QList<PlannerEvent> events = m_state.events();
     events.removeIf([weekday](const PlannerEvent& event) { return event.weekday != weekday; });
     return {.weekday = weekdayLabel(weekday),
         .dayNumber = QString::asprintf("%02d", date.day()),
-        .isToday = date == today(),
+        .isToday = date == m_state.today(),
         .events = events};
 }
 

@@ -20,7 +20,6 @@ private:
     View dayHeader(int weekday);
     View eventBlock(const PlannerEvent& event);
     PlannerDay day(int weekday) const;
-    QDate today() const;
 
     void add(int weekday);
     void edit(const PlannerEvent& event);

@@ -11,6 +11,8 @@ namespace penvar {
 namespace {
 
 struct NoteAttachments : CloudFixture {
+    NoteAttachments() { a->language = AppLanguage::de; }
+
     void signIn()
     {
         a.signIn();
