@@ -16,7 +16,11 @@ QAction* command(QMenu* menu, Caption title, const char* shortcut, Action action
     auto* item = new QAction(menu);
     item->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
     observe(item, [item, title] { item->setText(title()); });
-    QObject::connect(item, &QAction::triggered, item, std::move(action));
+    QObject::connect(item, &QAction::triggered, item, [action = std::move(action)] {
+        action();
+        // Keys that are already waiting must reach the field or the note that the command has brought up.
+        flushObservers();
+    });
     menu->addAction(item);
     return item;
 }
@@ -65,11 +69,8 @@ void PenvarCommands::addGoMenu()
     go->addSeparator();
     command(go, {"Stil umschalten (Neon / macOS)", "Toggle Style (Neon / macOS)"}, "Ctrl+J",
         [this] { m_state.skin = m_state.skin() == Skin::neon ? Skin::macOS : Skin::neon; });
-    command(go, {"Suchen …", "Search …"}, "Ctrl+K", [this] {
-        m_state.searchFocusRequest = m_state.searchFocusRequest() + 1;
-        // Keys that are already waiting must reach the search field, not the note.
-        flushObservers();
-    });
+    command(go, {"Suchen …", "Search …"}, "Ctrl+K",
+        [this] { m_state.searchFocusRequest = m_state.searchFocusRequest() + 1; });
     command(go, {"In Notiz suchen …", "Find in Note …"}, "Ctrl+F", [this] {
         if (!m_state.showFindBar())
             QApplication::beep();

@@ -90,6 +90,7 @@ void AppState::refreshPreview()
 
 void AppState::selectionAssigned()
 {
+    requestWriting = false;
     flushNotePersist();
     refreshPreview();
     reloadAttachments();

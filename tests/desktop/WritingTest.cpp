@@ -10,8 +10,8 @@ TEST(Writing, TextTypedJustBeforeQuittingIsInTheStore)
     for (const char* quit : {"ctrl+q", "alt+F4"}) {
         Desktop desktop;
         const auto program = desktop.start();
-        desktop.press("ctrl+n");
-        desktop.xdotool({"type", "--delay", "1", "--args", "1", "Last words", "key", quit});
+        // In one burst, from another screen.
+        desktop.xdotool({"key", "ctrl+2", "ctrl+n", "type", "--delay", "1", "--args", "1", "Last words", "key", quit});
         ASSERT_EQ(program->result(), 0) << program->readAllStandardError().toStdString();
         EXPECT_EQ(desktop.storedNotes().first().body, "# Neue Notiz\n\nLast words") << quit;
     }

@@ -11,20 +11,33 @@
 #include "ui/editor/MarkdownView.h"
 #include "ui/editor/SourceEditor.h"
 #include "ui/kit/Dynamic.h"
+#include "ui/kit/EventHook.h"
 
 namespace penvar {
 
 namespace {
+
+/// The editor can take the keyboard only once it is on screen, and the new note may be what brings it there.
+void answerWritingRequests(AppState& state, SourceEditor* editor)
+{
+    const auto answer = [&state, editor] {
+        if (!state.requestWriting() || !editor->isVisible())
+            return;
+        state.requestWriting = false;
+        editor->select({editor->text().size(), 0});
+        editor->takeFocus();
+    };
+    onChange(
+        editor, [&state] { return std::pair(state.requestWriting(), state.selectedNoteID()); }, answer);
+    onEvent(editor, editor, {QEvent::Show}, [answer](QEvent&) { untracked(answer); });
+}
 
 View sourcePane(AppState& state)
 {
     auto* editor = new SourceEditor(state);
     const View pane = column({.spacing = 0}, View(editor).padding({6, 0, 6, 8}), sourceFooter(state, editor->caret()));
     new FindBar(state, pane.widget());
-    onRequest(editor, state.requestWriting, [editor] {
-        editor->select({editor->text().size(), 0});
-        editor->takeFocus();
-    });
+    answerWritingRequests(state, editor);
     return pane;
 }
 
