@@ -102,6 +102,7 @@ const Figure idleSync(
         server.addCalendar("home", "Home");
         TestState app;
         server.connect(app.state());
+        app->reloadDAV();
         fill(app.state(), app->davCalendars().first().id);
         for (auto _ : run)
             finish(app->syncNow());

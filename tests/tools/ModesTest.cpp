@@ -53,6 +53,19 @@ TEST_F(ModeRun, TheStoreTestFailsWithoutAStoreAndRemovesNothingOfTheUsers)
     }
 }
 
+TEST_F(ModeRun, TheCalendarTestPassesAndWouldSayIfItDidNot)
+{
+    for (const char* zone : {"Europe/Berlin", "UTC"}) {
+        environment.insert("TZ", zone);
+        EXPECT_EQ(run({"--icaltest"}), 0);
+        EXPECT_EQ(lines.value(45), "iCalTest: 45 passed, 0 failed");
+    }
+    // Summer time begins in late July here, which lets a fifth Friday into the four weeks that the test counts.
+    environment.insert("TZ", "AAA-1BBB,J200,J300");
+    EXPECT_EQ(run({"--icaltest"}), 1);
+    EXPECT_TRUE(lines.contains("  FAIL EXDATE removes one occurrence"));
+}
+
 TEST_F(ModeRun, SnapshotWritesTwelveDifferentPicturesAndLeavesNothingElse)
 {
     ASSERT_EQ(run({"--snapshot", output.filePath("new/folder")}), 0);

@@ -88,7 +88,7 @@ QList<UBItem> EventEditor::calendarChoices()
     QList<UBItem> items;
     for (const DAVCalendar& calendar : m_state.writableCalendars()) {
         items.append({.title = calendar.title(),
-            .icon = calendar.id == m_draft().calendarID ? "checkmark" : "",
+            .icon = calendar.id == m_draft().calendarID ? "checkmark" : "blank",
             .action = std::bind(member(m_draft, &CalEvent::calendarID).set, calendar.id)});
     }
     return items;

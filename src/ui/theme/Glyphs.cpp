@@ -11,6 +11,7 @@ QChar glyph(const QString& name)
     static const QHash<QString, char16_t> table{
         {"arrow.triangle.2.circlepath", 0xE627},
         {"arrow.up.right.square", 0xE89E},
+        {"blank", u' '}, // Keeps a menu row in line with those that have a symbol.
         {"bold", 0xE238},
         {"calendar", 0xEBCC},
         {"calendar.day.timeline.left", 0xE616},
