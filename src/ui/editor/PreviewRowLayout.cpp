@@ -162,7 +162,13 @@ int PreviewRowLayout::markerLeft() const
 
 qreal PreviewRowLayout::markerWidth() const
 {
-    return isTask(m_row) ? checkboxSize : QFontMetricsF(markerFont()).horizontalAdvance(markerText());
+    if (isTask(m_row))
+        return checkboxSize;
+    // Measured in zeros, so that the items of a numbered list line up although "1" is narrow.
+    QString text = markerText();
+    std::ranges::replace_if(
+        text, [](QChar character) { return character.isDigit(); }, u'0');
+    return QFontMetricsF(markerFont()).horizontalAdvance(text);
 }
 
 void PreviewRowLayout::draw(QPainter& painter, const QRect& clip) const
