@@ -89,6 +89,7 @@ void PenvarCommands::addGoMenu()
             m_window.focusWidget()->clearFocus();
         m_state.bossMode.toggle();
     });
+    bossKey->setAutoRepeat(false);
     observe(this, [this, divider, bossKey] {
         divider->setVisible(m_state.isOwner());
         bossKey->setVisible(m_state.isOwner());

@@ -54,7 +54,7 @@ TEST_F(Renderers, TheSheetsComeInBothCombinations)
     expectRendered(expected);
 }
 
-TEST_F(Renderers, TheReviewPicturesShowTheHiddenSectionWithoutAConfiguredOwner)
+TEST_F(Renderers, TheReviewPicturesAreThirteenAndTheSettingsPageIsScrolled)
 {
     ASSERT_EQ(run({"--uicheck", output.path()}), 0);
     Pictures expected;
@@ -66,6 +66,9 @@ TEST_F(Renderers, TheReviewPicturesShowTheHiddenSectionWithoutAConfiguredOwner)
         {"cloud-section", {680, 300}}, {"sidebar-status", {1000, 760}}, {"settings-secret", {1100, 760}},
         {"boss-key", {1200, 760}}, {"boss-lcars", {1200, 760}}};
     expectRendered(expected);
+
+    // At the top of the page, the light miniature of the plain skin would stand here.
+    EXPECT_LT(QImage(output.filePath("settings-secret.png")).pixelColor(900, 150).lightness(), 200);
 }
 
 TEST_F(Renderers, TheConsoleIsOnePicture)

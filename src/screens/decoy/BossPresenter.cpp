@@ -33,14 +33,23 @@ private:
     {
         const QKeyCombination keys = event->keyCombination();
         const bool isBossKey = keys == (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_B);
-        // A boss key that is still held down must not take the decoy away again.
-        if (keys == QKeyCombination(Qt::Key_Escape) || (isBossKey && !event->isAutoRepeat()))
+        // A boss key that is still held down must not take the decoy away again. On X11 a repeat is a release and a
+        // press at the same time, which Qt does not always recognise.
+        const bool repeats = event->isAutoRepeat() || event->timestamp() == m_lastRelease;
+        if (keys == QKeyCombination(Qt::Key_Escape) || (isBossKey && !repeats))
             close();
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_B)
+            m_lastRelease = event->timestamp();
     }
 
     void closeEvent(QCloseEvent*) override { m_state.bossMode = false; }
 
     AppState& m_state;
+    std::optional<quint64> m_lastRelease;
 };
 
 } // namespace

@@ -48,7 +48,7 @@ View linkRow()
 class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(QWidget* mainWindow)
-        : QDialog(mainWindow)
+        : QDialog(mainWindow, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     {
         setAttribute(Qt::WA_DeleteOnClose);
         setModal(true);

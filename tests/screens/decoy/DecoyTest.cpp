@@ -67,6 +67,22 @@ TEST_F(DecoyWindow, OpensOnlyForTheOwnerButOutlastsAnExpiredSession)
     EXPECT_FALSE(Ui::sees("decoy"));
 }
 
+TEST_F(DecoyWindow, StaysWhileTheBossKeyIsHeldDown)
+{
+    app->bossMode = true;
+    const auto send = [](QEvent::Type type, quint64 time, bool markedAsRepeat) {
+        QKeyEvent event(type, Qt::Key_B, bossKey, {}, markedAsRepeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(Ui::find("decoy"), &event);
+    };
+    send(QEvent::KeyPress, 100, true);
+    send(QEvent::KeyRelease, 140, false);
+    send(QEvent::KeyPress, 140, false);
+    EXPECT_TRUE(app->bossMode());
+    send(QEvent::KeyPress, 900, false);
+    EXPECT_FALSE(app->bossMode());
+}
+
 TEST_F(DecoyWindow, SwapsItsDecoyInPlace)
 {
     app->bossMode = true;
