@@ -64,9 +64,10 @@ View example(Caption syntax)
 CheatSheet::CheatSheet(AppState& state)
 {
     setObjectName("cheatSheet");
-    const auto isNarrow = [width = widthOf(this)] { return width() < 330; };
-    const auto sides = [isNarrow] { return Insets(isNarrow() ? 16 : 32, 0); };
-    const auto labelWidth = [isNarrow] { return isNarrow() ? 88 : 118; };
+    // In a narrow pane the labels and then the margins give way to the examples.
+    const Bound<int> width = widthOf(this);
+    const auto sides = [width] { return Insets(width() < 330 ? 16 : 32, 0); };
+    const auto labelWidth = [width] { return width() < 360 ? 88 : 118; };
 
     Views groups;
     for (const CheatGroup& group : cheatGroups()) {

@@ -36,7 +36,7 @@ View sourcePane(AppState& state)
 {
     auto* editor = new SourceEditor(state);
     const View pane = column({.spacing = 0}, View(editor).padding({6, 0, 6, 8}), sourceFooter(state, editor->caret()));
-    new FindBar(state, pane.widget());
+    new FindBar(state, pane.widget(), *editor);
     answerWritingRequests(state, editor);
     return pane;
 }

@@ -1,6 +1,7 @@
 #include "screens/notes/FindBar.h"
 
 #include "state/AppState.h"
+#include "ui/editor/SourceEditor.h"
 #include "ui/kit/EventHook.h"
 #include "ui/kit/Kit.h"
 
@@ -25,9 +26,10 @@ View barButton(const QString& symbol, Caption help, Action action)
 
 } // namespace
 
-FindBar::FindBar(AppState& state, QWidget* pane)
+FindBar::FindBar(AppState& state, QWidget* pane, const SourceEditor& editor)
     : QWidget(pane)
     , m_state(state)
+    , m_top(inset.top())
 {
     setObjectName("findBar");
     const auto hasMatches = [&state] { return !state.findMatches().isEmpty(); };
@@ -70,6 +72,7 @@ FindBar::FindBar(AppState& state, QWidget* pane)
             if (state.findVisible())
                 state.recomputeFindMatches();
         });
+    observe(this, [this, &editor] { makeWayFor(editor); });
     onEvent(this, pane, {QEvent::KeyPress}, [&state](QEvent& event) {
         const bool closes = static_cast<QKeyEvent&>(event).key() == Qt::Key_Escape && state.findVisible();
         if (closes)
@@ -93,13 +96,28 @@ void FindBar::place()
     const qreal arrived = m_entrance.currentValue().toReal();
     const QRect room = parentWidget()->rect() - inset;
     QRect frame(0, 0, std::min(fullWidth, room.width()), sizeHint().height());
-    frame.moveTopRight({room.right(), qRound(std::lerp(-frame.height(), room.top(), arrived))});
+    frame.moveTopRight({room.right(), qRound(std::lerp(-frame.height(), m_top, arrived))});
     setGeometry(frame);
 
     auto* fade = static_cast<QGraphicsOpacityEffect*>(graphicsEffect());
     fade->setOpacity(arrived);
     fade->setEnabled(arrived < 1);
     setVisible(arrived > 0 || m_state.findVisible.peek());
+}
+
+void FindBar::makeWayFor(const SourceEditor& editor)
+{
+    m_top = inset.top();
+    const TextRange match = m_state.findMatches().value(m_state.findIndex());
+    if (match.length > 0 && match == editor.selection()) {
+        QTextCursor start = editor.textCursor();
+        start.setPosition(int(match.location));
+        const QRect covered = (editor.cursorRect(start) | editor.cursorRect())
+            .translated(editor.viewport()->mapTo(parentWidget(), QPoint()));
+        if (covered.intersects({x(), m_top, width(), height()}))
+            m_top = covered.bottom() + inset.top();
+    }
+    place();
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event)

@@ -147,6 +147,7 @@ TEST_F(EditorPane, TheFindBarStepsThroughTheMatchesAndHandsTheKeyboardBack)
     EXPECT_EQ(status(), "1/3");
     Ui::press(Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(editor()->selection(), (TextRange{13, 3}));
+    EXPECT_GT(Ui::find("findBar")->y(), editor()->cursorRect().bottom()) << "the bar leaves the match in sight";
     Ui::press(Qt::Key_Return);
     Ui::click("Nächster Treffer");
     EXPECT_EQ(status(), "2/3");
