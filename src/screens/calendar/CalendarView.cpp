@@ -20,18 +20,26 @@ CalendarView::CalendarView(AppState& state)
         .create = [this](QDate day) { newEvent(day); },
         .edit = [this](const CalEvent& event) { edit(event); },
     };
-    column({.spacing = 0, .padding = {24, 16, 24, 20}, .align = Align::fill}, header(), gap(16), weekdayRow(), gap(8),
+    // Beside a note the margins shrink, and the month's name gets a line of its own.
+    const auto isNarrow = [width = widthOf(this)] { return width() < 440; };
+    column({.spacing = 0, .align = Align::fill}, monthTitle().padding({0, 0, 0, 6}).visible(isNarrow),
+        header(std::not_fn(isNarrow)), gap(16), weekdayRow(), gap(8),
         View(new DayGrid(state, m_month, actions)).expand().name("dayGrid"))
+        .padding([isNarrow] { return isNarrow() ? Insets(8, 10) : Insets(24, 16, 24, 20); })
         .attachTo(this);
 
     onRequest(this, state.requestNewEvent, [this] { newEvent(m_state.today()); });
 }
 
-View CalendarView::header()
+View CalendarView::monthTitle()
+{
+    return label([this] { return MonthGrid(m_month()).title(); }).font(Fonts::display, 20, QFont::ExtraBold);
+}
+
+View CalendarView::header(Bound<bool> withTitle)
 {
     const Paint buttonText = onHover(&Theme::text, &Theme::textDim);
-    return row({.spacing = 12},
-        label([this] { return MonthGrid(m_month()).title(); }).font(Fonts::display, 20, QFont::ExtraBold),
+    return row({.spacing = 12}, monthTitle().visible(std::move(withTitle)),
         row({.spacing = 4},
             navButton("chevron.left", -1).accessibleName({"Voriger Monat", "Previous month"}).name("previousMonth"),
             navButton("chevron.right", 1).accessibleName({"Nächster Monat", "Next month"}).name("nextMonth")),

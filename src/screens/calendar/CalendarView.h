@@ -15,7 +15,8 @@ public:
     explicit CalendarView(AppState& state);
 
 private:
-    View header();
+    View monthTitle();
+    View header(Bound<bool> withTitle);
     View navButton(const QString& symbol, int months);
     static View weekdayRow();
 

@@ -23,7 +23,8 @@ constexpr int leastTitleWidth = 24;
 
 QRect numberRect(const QRect& cell)
 {
-    return {cell.left() + padding, cell.top() + padding, numberEdge, numberEdge};
+    return {
+        cell.left() + std::min(padding, (cell.width() - numberEdge) / 2), cell.top() + padding, numberEdge, numberEdge};
 }
 
 QString timeString(Timestamp time)

@@ -113,7 +113,7 @@ void FindBar::makeWayFor(const SourceEditor& editor)
         QTextCursor start = editor.textCursor();
         start.setPosition(int(match.location));
         const QRect covered = (editor.cursorRect(start) | editor.cursorRect())
-            .translated(editor.viewport()->mapTo(parentWidget(), QPoint()));
+                                  .translated(editor.viewport()->mapTo(parentWidget(), QPoint()));
         if (covered.intersects({x(), m_top, width(), height()}))
             m_top = covered.bottom() + inset.top();
     }

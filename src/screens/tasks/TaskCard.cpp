@@ -17,6 +17,8 @@ constexpr int lineGap = 6;
 constexpr int textLeft = sidePadding + TodoCheckbox::edge + spacing;
 constexpr int hiddenMarkWidth = 20;
 constexpr int widestChip = 160;
+/// In a narrower card the chip would leave the title a few letters.
+constexpr int leastWidthForChip = 260;
 constexpr QMargins chipPadding(10, 5, 10, 5);
 constexpr TextFlow wrapped{.maxLines = 0};
 
@@ -44,9 +46,9 @@ QRect TaskCard::checkboxRect(const QRect& card)
     return {card.left() + sidePadding, card.top() + (card.height() - edge) / 2, edge, edge};
 }
 
-QSize TaskCard::chipSize(const Todo& todo) const
+QSize TaskCard::chipSize(const Todo& todo, int width) const
 {
-    if (todo.hidePreview || todo.due.isEmpty())
+    if (todo.hidePreview || todo.due.isEmpty() || width < leastWidthForChip)
         return {};
     QSize& size = m_chipSizes[todo.due];
     if (size.isEmpty())
@@ -56,7 +58,7 @@ QSize TaskCard::chipSize(const Todo& todo) const
 
 int TaskCard::titleRoom(const Todo& todo, int width) const
 {
-    const QSize chip = chipSize(todo);
+    const QSize chip = chipSize(todo, width);
     const int trailing = todo.hidePreview ? hiddenMarkWidth : chip.isEmpty() ? 0 : spacing + chip.width();
     return std::max(40, width - textLeft - sidePadding - trailing);
 }
@@ -104,7 +106,7 @@ void TaskCard::paint(QPainter& painter, const QRect& card, const Todo& todo) con
         return;
     }
     paintDetails(painter, {titleRect.left(), titleRect.bottom() + 1 + lineGap, room, m_detailHeight}, todo);
-    if (QRect chip({}, chipSize(todo)); !chip.isEmpty()) {
+    if (QRect chip({}, chipSize(todo, card.width())); !chip.isEmpty()) {
         chip.moveCenter(card.center());
         chip.moveRight(card.right() - sidePadding);
         paintChip(painter, chip, todo.due);

@@ -25,7 +25,7 @@ public:
 
 private:
     /// Empty for a task that shows no due chip.
-    QSize chipSize(const Todo& todo) const;
+    QSize chipSize(const Todo& todo, int width) const;
     int titleRoom(const Todo& todo, int width) const;
     bool surelyFits(const QString& title, int room) const;
     void paintDetails(QPainter& painter, QRect line, const Todo& todo) const;

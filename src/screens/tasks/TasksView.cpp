@@ -15,8 +15,11 @@ TasksView::TasksView(AppState& state)
     const View sections = each(
         column({.spacing = 0}), [this] { return groupsWithTasks(); },
         [this](TodoGroup group) { return section(group); });
-    scrolling(column({.padding = {40, 30}, .align = Align::center},
-                  column({.spacing = 0}, progressCard(), emptyState(), sections).maxWidth(820)))
+    // Beside a note there is little room to give away.
+    const auto margins = [width = widthOf(this)] { return width() < 440 ? Insets(12, 16) : Insets(40, 30); };
+    scrolling(
+        column({.align = Align::center}, column({.spacing = 0}, progressCard(), emptyState(), sections).maxWidth(820))
+            .padding(margins))
         .attachTo(this);
 
     onRequest(this, state.requestNewTodo, [this] { add(TodoGroup::heute); });
