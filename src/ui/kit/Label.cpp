@@ -59,7 +59,9 @@ void Label::paint(QPainter& painter, const QRect&)
     // A dimmed button fades towards a light window, and its white title would vanish if it faded too.
     if (color == Qt::white && !theme().isDark())
         painter.setOpacity(1);
-    block.paint(painter, {0, std::max(0, height() - block.size().height()) / 2.0}, color);
+    // Capitals leave room below, and the dots of "Ü" need it above: their baseline is rounded downwards.
+    const qreal drop = m_upper ? 0.5 : 0;
+    block.paint(painter, {0, std::max(0, height() - block.size().height()) / 2.0 + drop}, color);
 }
 
 LabelView::LabelView(Caption text)
