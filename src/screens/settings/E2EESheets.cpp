@@ -21,11 +21,14 @@ E2EESetupSheet::E2EESetupSheet(AppState& state)
 {
     const auto title = [this] { return showsKey() ? loc("AKTIVIEREN", "ACTIVATE") : loc("WEITER", "CONTINUE"); };
     const auto ready = [this] { return showsKey() ? m_keptKey() : m_passphrase.isConfirmed(); };
-    const View step = rebuild(
-        [this] { return showsKey(); }, [this](bool second) { return second ? recoveryStep() : passphraseStep(); });
-    sheet({sheetWidth, 400}, sheetHeader("lock.fill", {"E2EE einrichten", "Set up E2EE"}), {step, errorLine(m_error)},
+    const Views form{passphraseStep().visible([this] { return !showsKey(); }),
+        recoveryStep().visible([this] { return showsKey(); }), errorLine(m_error)};
+    sheet({sheetWidth, 400}, sheetHeader("lock.fill", {"E2EE einrichten", "Set up E2EE"}), form,
         {spacer(), cancelButton(), submitButton(title, ready, [this] { proceed(); })})
         .attachTo(this);
+    // Left to itself the focus would move on to "Cancel".
+    onChange(
+        this, [this] { return showsKey(); }, [this] { m_copyButton->setFocus(); });
 }
 
 View E2EESetupSheet::passphraseStep()
@@ -41,9 +44,9 @@ View E2EESetupSheet::passphraseStep()
 
 View E2EESetupSheet::recoveryStep()
 {
-    const QString key = m_created()->recoveryKey;
+    const auto key = [this] { return showsKey() ? m_created()->recoveryKey : QString(); };
     const auto copy = [this, key] {
-        QGuiApplication::clipboard()->setText(key);
+        QGuiApplication::clipboard()->setText(key());
         m_copied = true;
     };
     const View copyLabel =
@@ -58,7 +61,7 @@ View E2EESetupSheet::recoveryStep()
             "shown again."}),
         column({.spacing = 6, .align = Align::fill},
             row(fieldCaption({"Wiederherstellungsschlüssel", "Recovery key"}), spacer(),
-                button(copyLabel, copy).name("copy")),
+                button(copyLabel, copy).name("copy").as(m_copyButton)),
             label(key)
                 .font(Fonts::mono, 15, QFont::Medium)
                 .lineSpacing(6)

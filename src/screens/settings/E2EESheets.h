@@ -25,6 +25,7 @@ private:
     Observed<std::optional<CloudCrypto::NewVault>> m_created;
     Observed<bool> m_copied;
     Observed<bool> m_keptKey;
+    QWidget* m_copyButton = nullptr;
 };
 
 class E2EEUnlockSheet : public WaitingSheet {

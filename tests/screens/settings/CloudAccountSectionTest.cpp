@@ -102,7 +102,7 @@ TEST_F(CloudSection, SetUpIsOfferedAndBeginsOnlyOnceTheRecoveryKeyIsKept)
     Ui::click("e2eeSetUp");
     enterTwice(CloudDevice::passphrase);
     Ui::click("submit");
-    Ui::click("copy");
+    Ui::press(Qt::Key_Space);
     EXPECT_FALSE(canPress("submit"));
     Ui::click("keptKey");
     Ui::click("submit");
@@ -110,6 +110,7 @@ TEST_F(CloudSection, SetUpIsOfferedAndBeginsOnlyOnceTheRecoveryKeyIsKept)
     b.waitForSync();
 
     a.signIn();
+    // The space bar has pressed "Copy".
     EXPECT_NO_THROW(a.unlock(QGuiApplication::clipboard()->text()));
 }
 
