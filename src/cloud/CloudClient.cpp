@@ -79,7 +79,8 @@ CloudClient::CloudClient(const QString& baseURL)
 QString CloudClient::normalizedBaseURL(const QString& typed)
 {
     const QString address = Text::trimBlanks(typed);
-    return address.startsWith("http://") || address.startsWith("https://") ? address : "https://" + address;
+    const bool hasScheme = address.startsWith("http://") || address.startsWith("https://");
+    return Http::withoutCredentials(hasScheme ? address : "https://" + address);
 }
 
 QString CloudClient::normalizedEmail(const QString& typed)

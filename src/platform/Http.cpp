@@ -5,6 +5,7 @@
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
+#include <QRegularExpression>
 
 namespace penvar {
 namespace {
@@ -137,8 +138,12 @@ QCoro::Task<HttpResponse> Http::send(HttpRequest request)
         const QUrl target = request.url.resolved(QUrl::fromEncoded(response.headers.value("location")));
         if (isSecure(request.url) && !isSecure(target))
             throw HttpError("The server redirected to an unencrypted address.");
-        if (!sharesCredentials(origin, target))
+        if (!sharesCredentials(origin, target)) {
+            // Such a body is the user's data, or the password itself.
+            if (request.method == "POST" || request.method == "PUT")
+                throw HttpError("The server redirected to a foreign address.");
             request.headers.remove("Authorization");
+        }
         request.url = target;
     }
     throw HttpError("The server redirected too often.");
@@ -150,6 +155,12 @@ bool Http::sharesCredentials(const QUrl& origin, const QUrl& target)
         return isSameSite(origin.host(), target.host());
     constexpr int httpPort = 80;
     return !isSecure(origin) && origin.host() == target.host() && origin.port(httpPort) == target.port(httpPort);
+}
+
+QString Http::withoutCredentials(QString address)
+{
+    static const QRegularExpression userInfo(R"(^(\w+://)[^/]*@)");
+    return address.replace(userInfo, R"(\1)");
 }
 
 QNetworkReply* Http::start(const HttpRequest& request)

@@ -19,7 +19,7 @@ namespace penvar {
 struct HttpRequest {
     QByteArray method = "GET";
     QUrl url;
-    /// "Authorization" follows a redirect only where `Http::sharesCredentials` allows it.
+    /// "Authorization" follows a redirect only where `Http::sharesCredentials` allows it, as does a POST or PUT.
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
     /// The longest silence that is put up with. A large transfer may take as long as it keeps moving.
@@ -67,6 +67,8 @@ public:
     /// Whether credentials meant for `origin` may be sent to `target`: it is the same server, or an https server of the
     /// same site, as with providers that spread their accounts over several hosts.
     static bool sharesCredentials(const QUrl& origin, const QUrl& target);
+    /// A typed address without the "user:password@" that it may have. That is never sent, and must not be stored.
+    static QString withoutCredentials(QString address);
 
 private:
     QNetworkReply* start(const HttpRequest& request);

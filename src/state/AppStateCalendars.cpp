@@ -45,7 +45,7 @@ QCoro::Task<> AppState::addAccount(QString label, QString serverURL, QString use
     const std::optional<QString> id = newID(Database::Table::davAccounts, "dav-");
     if (!id)
         throw DAVError::notStored();
-    const QString server = withScheme(Text::trimBlanks(serverURL));
+    const QString server = Http::withoutCredentials(withScheme(Text::trimBlanks(serverURL)));
     const DAVAccount wanted{.id = *id,
         .label = label.isEmpty() ? defaultLabel(server) : label,
         .serverURL = server,
