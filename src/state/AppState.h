@@ -369,7 +369,6 @@ private:
     /// Stores the note under a free id that begins like its own, and gives that id.
     std::optional<QString> insertNote(Note note, qint64 position);
     bool addAndShowNote(Note note);
-    void redate(const QStringList& noteIDs);
 
     std::optional<QString> insertNotebook(const QString& name);
     bool saveNotebook(const Notebook& notebook);
@@ -428,6 +427,8 @@ private:
     QSet<QString> m_unsavedNoteIDs;
     bool m_unsavedReported = false;
     Delay m_saveDelay{std::chrono::milliseconds(400), [this] { flushNotePersist(); }};
+    /// Typing does not put this one off, and it comes again for as long as the store refuses.
+    Delay m_saveDeadline{std::chrono::seconds(2), [this] { flushNotePersist(); }};
     Delay m_previewDelay{std::chrono::milliseconds(700), [this] { refreshPreview(); }};
     Delay m_tagDelay{std::chrono::milliseconds(700), [this] { recomputeSidebarTags(); }};
 

@@ -50,6 +50,8 @@ void AppState::editNote(Note note)
 {
     m_unsavedNoteIDs.insert(note.id);
     notes.update(std::move(note));
+    if (!m_saveDeadline.isPending())
+        m_saveDeadline.restart();
     scheduleCloudSync();
 }
 
@@ -62,6 +64,10 @@ bool AppState::flushNotePersist()
     });
 
     const bool saved = m_unsavedNoteIDs.isEmpty();
+    if (saved)
+        m_saveDeadline.cancel();
+    else
+        m_saveDeadline.restart();
     if (!saved && !m_unsavedReported) {
         raiseAlert({.title = loc("Die Notiz konnte nicht gespeichert werden", "The note could not be saved"),
             .message = loc("Dein Text bleibt erhalten, solange Penvar läuft, und das Speichern wird erneut versucht. "

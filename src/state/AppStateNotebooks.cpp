@@ -63,13 +63,11 @@ bool AppState::deleteNotebook(const QString& id)
     if (!written)
         return finishWrite(false);
 
-    const QStringList moved = notes.ids(id);
-    for (const QString& noteID : moved) {
+    for (const QString& noteID : notes.ids(id)) {
         Note note = notes.row(noteID)->note;
         note.notebookID = *target;
         notes.update(std::move(note));
     }
-    redate(moved);
     refill(notebooks, db.loadNotebooks());
     noteListChanged();
     repairSelection();

@@ -63,7 +63,6 @@ bool AppState::reorderNote(const QString& draggedID, const QString& targetID)
     if (!db.setNoteOrder(order))
         return finishWrite(false);
     notes.setOrder(order);
-    redate(order);
     noteListChanged();
     return finishWrite(true);
 }
@@ -134,17 +133,6 @@ std::optional<QString> AppState::insertNote(Note note, qint64 position)
         return std::nullopt;
     notes.insert({.note = std::move(note), .position = position});
     return id;
-}
-
-/// Follows a write that has given these rows the current time.
-void AppState::redate(const QStringList& noteIDs)
-{
-    const Timestamp now = clock();
-    for (const QString& id : noteIDs) {
-        Note note = notes.row(id)->note;
-        note.updated = std::max(note.updated, now);
-        notes.update(std::move(note));
-    }
 }
 
 } // namespace penvar

@@ -42,6 +42,8 @@ bool Database::prepareFile(Mode mode)
 
     // A file that cannot change its journal, such as a read-only one, is still worth reading.
     std::ignore = exec(mode == Mode::store ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
+    // What has been saved must outlast a power cut. Some builds of SQLite promise less by default.
+    std::ignore = exec("PRAGMA synchronous=FULL");
     return state == Schema::State::current || Schema::migrate(*this);
 }
 

@@ -13,6 +13,10 @@ std::string touched(const std::string& proposed)
     return "dirty=1, updated=max(" + proposed + ", ifnull(updated,0) + 0.001)";
 }
 
+/// A change to many rows at once says nothing about their text. With the current time, this device's copies would win
+/// the next sync against whatever has been written into them elsewhere.
+const std::string barelyTouched = touched("0");
+
 /// The statement for a local write. Its parameters are the id, the `kept` columns, which an existing row keeps,
 /// the `replaced` columns, and last the proposed time.
 std::string upsert(
@@ -98,16 +102,16 @@ bool Database::softDelete(Table table, const QString& id)
 
 bool Database::reassignNotes(const QString& fromNotebookID, const QString& toNotebookID)
 {
-    return run("UPDATE notes SET notebook_id=?, " + touched("?") + " WHERE notebook_id=?",
-        {toNotebookID, m_clock(), fromNotebookID});
+    return run(
+        "UPDATE notes SET notebook_id=?, " + barelyTouched + " WHERE notebook_id=?", {toNotebookID, fromNotebookID});
 }
 
 bool Database::setNoteOrder(const QStringList& ids)
 {
-    const std::string sql = "UPDATE notes SET position=?, " + touched("?") + " WHERE id=?";
+    const std::string sql = "UPDATE notes SET position=?, " + barelyTouched + " WHERE id=?";
     qint64 position = 0;
     return transaction([&] {
-        return std::ranges::all_of(ids, [&](const QString& id) { return run(sql, {position++, m_clock(), id}); });
+        return std::ranges::all_of(ids, [&](const QString& id) { return run(sql, {position++, id}); });
     });
 }
 

@@ -1,8 +1,7 @@
 #include "platform/KeyringSecretStore.h"
 
 #include "platform/Files.h"
-#include "platform/TemporaryFolder.h"
-#include "support/ChildProcess.h"
+#include "support/SessionBus.h"
 #include "support/Wait.h"
 
 #include <QDirIterator>
@@ -15,11 +14,6 @@ namespace {
 const SecretItem first{"de.quelor.penvar.test", "first"};
 const SecretItem second{"de.quelor.penvar.test", "second"};
 const QString secret = "gehéim wörd";
-
-/// A bus that starts no service by itself, so that the test decides whether there is a keyring.
-constexpr auto busConfiguration = R"(<busconfig><type>session</type><listen>unix:dir=%1</listen>
-    <policy context="default"><allow own="*"/><allow send_destination="*"/><allow receive_sender="*"/></policy>
-    </busconfig>)";
 
 /// Asks through a store that has nothing cached.
 Lookup<QString> readAfresh(const SecretItem& item)
@@ -48,18 +42,14 @@ TEST(KeyringSecretStore, KeepsSecretsInARealKeyringAndNowhereElse)
 {
     expectNoKeyring();
 
-    const TemporaryFolder folder;
-    ASSERT_TRUE(Files::write(folder.filePath("bus.conf"), QString(busConfiguration).arg(folder.path()).toUtf8()));
     // GLib ends a process whose bus goes away, so this one stays to the end.
-    static ChildProcess bus("dbus-daemon", {"--config-file", folder.filePath("bus.conf"), "--print-address"});
+    static SessionBus bus;
     const QByteArray noBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     const auto restore = qScopeGuard([&] { qputenv("DBUS_SESSION_BUS_ADDRESS", noBus); });
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.nextLine().toUtf8());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
     expectNoKeyring();
 
-    ChildProcess keyring("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
-    keyring.write("login password");
-    keyring.closeWriteChannel();
+    ChildProcess& keyring = bus.startKeyring();
     KeyringSecretStore store;
     ASSERT_TRUE(waitUntil([&] { return finish(store.write(first, "old")); }));
     ASSERT_TRUE(finish(store.write(first, secret)) && finish(store.write(second, "other")));

@@ -48,6 +48,27 @@ TEST_F(CloudSyncing, NewestWinsAndATieGoesToTheService)
     EXPECT_THAT(*b->db.dirtyCloudRecords(), IsEmpty());
 }
 
+TEST_F(CloudSyncing, TidyingUpOnOneDeviceDoesNotUndoTheWritingOnAnother)
+{
+    a.signIn();
+    b.signIn();
+    const std::pair<QString, std::function<bool()>> tidyings[] = {
+        {"reordered", [&] { return b->reorderNote(otherNote, b->notes.firstID()); }},
+        {"notebook deleted", [&] { return b->deleteNotebook(b->notes.find(note)->notebookID); }},
+    };
+    a.now = b.now;
+    for (const auto& [title, tidyUp] : tidyings) {
+        *a.now += day;
+        a->updateNoteTitle(note, title);
+        b.now = *a.now + 1;
+        ASSERT_TRUE(tidyUp());
+        ASSERT_TRUE(a.sync() && b.sync() && a.sync());
+        EXPECT_EQ(a.title(note), title);
+        EXPECT_EQ(b.title(note), title);
+    }
+    EXPECT_EQ(a->notes.firstID(), otherNote);
+}
+
 TEST_F(CloudSyncing, FirstRunRowsOfANewDeviceYieldToOlderEdits)
 {
     editFirstRunRows();

@@ -25,6 +25,15 @@ TEST_F(NoteEditing, AnEditShowsAtOnceAndReachesStorePreviewAndTagsAfterAPause)
     EXPECT_THAT(app->notes.idsTagged("alpha"), ElementsAre(first));
 }
 
+TEST_F(NoteEditing, TypingWithoutAPauseIsSavedAllTheSame)
+{
+    QString typed = "x";
+    EXPECT_TRUE(waitUntil([&] {
+        app->updateSelectedBody(typed += 'x');
+        return storedBody(first).startsWith("xx");
+    }));
+}
+
 TEST_F(NoteEditing, LeavingTheNoteSavesItAndItsTagStillArrives)
 {
     app->updateSelectedBody("#alpha");

@@ -61,18 +61,18 @@ TEST_F(DatabaseTest, EveryRecordComesBackAsItWasWritten)
 
 TEST_F(DatabaseTest, EveryLocalChangeMovesTheRowForwardEvenWhenTheClockIsBehind)
 {
-    const std::function<bool()> changes[] = {
-        [&] { return db.upsertNote(note, 0); },
-        [&] { return db.reassignNotes("nb", "other"); },
-        [&] { return db.setNoteOrder({"n"}); },
-        [&] { return db.softDelete(Table::notes, "n"); },
+    const std::pair<std::function<bool()>, Timestamp> changes[] = {
+        {[&] { return db.upsertNote(note, 0); }, now},
+        {[&] { return db.softDelete(Table::notes, "n"); }, now},
+        {[&] { return db.reassignNotes("nb", "other"); }, 0},
+        {[&] { return db.setNoteOrder({"n"}); }, 0},
     };
-    for (const auto& change : changes) {
+    for (const auto& [change, proposed] : changes) {
         for (const Timestamp stored : {5000.0, 5.0}) {
             ASSERT_TRUE(db.applyCloudRecord({"note", "n", stored, false, {{"notebook_id", "nb"}}}));
             note.updated = now;
             ASSERT_TRUE(change());
-            EXPECT_EQ(noteMeta(), (RecordMeta{.updated = std::max(now, stored + 0.001), .dirty = true}));
+            EXPECT_EQ(noteMeta(), (RecordMeta{.updated = std::max(proposed, stored + 0.001), .dirty = true}));
         }
     }
     ASSERT_TRUE(db.upsertNote({.id = "undated"}, 0));

@@ -40,12 +40,14 @@ SourceEditor::~SourceEditor()
 
 void SourceEditor::showNote(const QString& id, const QString& body)
 {
-    if (std::exchange(m_noteID, id) == id)
+    if (id == m_noteID)
         return updateText(body);
     if (m_panel)
         m_panel->close();
+    // Some input methods commit what they hold when they are reset. That is still an edit of the old note's text.
     if (hasFocus())
         QGuiApplication::inputMethod()->reset();
+    m_noteID = id;
     openText(body);
 }
 
