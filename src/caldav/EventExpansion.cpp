@@ -15,6 +15,7 @@ QList<CalEvent> EventExpansion::expandedEvents(const QList<CalEvent>& events, Ti
     const TimeWindow nearby{window.start - Dates::secondsPerDay, window.end + Dates::secondsPerDay};
     const auto previous = std::exchange(m_series, {});
     QList<CalEvent> shown;
+    shown.reserve(events.size());
     for (const CalEvent& event : events) {
         if (!event.rrule.isEmpty()) {
             const CalEvent master = EventEdits::inLocalDays(event);

@@ -14,9 +14,9 @@ using namespace std::chrono;
 constexpr qint64 secondsPerDay = seconds(days(1)).count();
 
 /// Only names from the system's list are tried, because Qt would open any other as a path.
-std::optional<QTimeZone> systemZone(const QString& name)
+std::optional<ICalZone> systemZone(const QString& name)
 {
-    static QHash<QString, QTimeZone> loaded;
+    static QHash<QString, ICalZone> loaded;
     if (const auto known = loaded.constFind(name); known != loaded.cend())
         return *known;
 
@@ -26,7 +26,7 @@ std::optional<QTimeZone> systemZone(const QString& name)
     const QTimeZone zone = id.isEmpty() ? QTimeZone() : QTimeZone(id);
     if (!zone.isValid())
         return {};
-    return *loaded.insert(name, zone);
+    return *loaded.insert(name, ICalZone::of(zone));
 }
 
 } // namespace
@@ -48,14 +48,23 @@ ICalZone ICalZone::utc()
 
 ICalZone ICalZone::of(const QTimeZone& zone)
 {
-    return ICalZone(
-        [zone](qint64 moment) { return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, Qt::UTC)); });
+    const auto lookUp = [zone](qint64 moment) {
+        return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, Qt::UTC));
+    };
+    // A month's occurrences ask about the same few days thousands of times, and most days have one offset throughout.
+    return ICalZone([lookUp, steady = std::make_shared<QHash<qint64, int>>()](qint64 moment) {
+        const qint64 day = floor<days>(seconds(moment)).count();
+        if (const auto known = steady->constFind(day); known != steady->cend())
+            return *known;
+        const int offset = lookUp(day * secondsPerDay);
+        return offset == lookUp((day + 1) * secondsPerDay) ? *steady->insert(day, offset) : lookUp(moment);
+    });
 }
 
 ICalZone ICalZone::named(const QString& name, const ICalText& text)
 {
     if (const auto zone = systemZone(name))
-        return of(*zone);
+        return *zone;
     const ICalComponent* definition = VTimeZone::find(text, name);
     OffsetAt offsetAt = definition ? VTimeZone::offsets(*definition) : nullptr;
     return offsetAt ? ICalZone(std::move(offsetAt)) : local();
