@@ -7,6 +7,7 @@
 #include "platform/Product.h"
 #include "platform/SingleInstance.h"
 #include "platform/Termination.h"
+#include "store/NotebookFile.h"
 #include "ui/kit/Style.h"
 
 #include <QApplication>
@@ -28,6 +29,21 @@ QStringList filesToOpen()
     return paths;
 }
 
+/// A notebook file is opened as a notebook and any other file becomes a note, but the store is open already.
+void openFiles(AppState& state, const QStringList& paths)
+{
+    QStringList texts;
+    for (const QString& path : paths) {
+        if (AppState::isStoreFile(path, state.baseDir))
+            continue;
+        if (QFileInfo(path).suffix() == NotebookFile::extension)
+            state.importNotebook(path);
+        else
+            texts.append(path);
+    }
+    state.importMarkdownFiles(texts);
+}
+
 int showWindow(const QString& baseDir, SingleInstance& instance)
 {
     const auto leave = [] { QApplication::exit(EXIT_SUCCESS); };
@@ -36,7 +52,7 @@ int showWindow(const QString& baseDir, SingleInstance& instance)
     AppState state(baseDir, secrets, defaults);
     onTerminationSignal(&state, leave);
     state.loadOrSeed();
-    state.importMarkdownFiles(filesToOpen());
+    openFiles(state, filesToOpen());
 
     setTheme(state.theme());
     installStyle();
@@ -44,7 +60,7 @@ int showWindow(const QString& baseDir, SingleInstance& instance)
     window.onClosed = leave;
     window.show();
     instance.onHandOver = [&](const QStringList& paths) {
-        state.importMarkdownFiles(paths);
+        openFiles(state, paths);
         window.bringToFront();
     };
 

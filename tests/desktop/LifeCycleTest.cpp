@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "store/NotebookFile.h"
 #include "support/Desktop.h"
 #include "support/Wait.h"
 
@@ -37,6 +38,18 @@ TEST(LifeCycle, FirstRunNewNotesASecondStartWithAFileQuitAndRestart)
     EXPECT_TRUE(waitUntil([&] { return desktop.storedSetting("skin") == "Neon"; }));
     EXPECT_EQ(desktop.storedSetting("selectedNoteID"), imported->id);
     EXPECT_EQ(desktop.storedNotes(), notes);
+}
+
+TEST(LifeCycle, ANotebookFileOpensAsANotebookAndTheStoreItselfIsNotCopied)
+{
+    Desktop desktop;
+    const QString file = desktop.home.filePath("Reisen.penvar");
+    const Note note{.id = "rom", .title = "Rom", .notebookID = "nb-reisen", .updated = 1, .body = "Tag 1"};
+    ASSERT_TRUE(NotebookFile::write({.notebook = {"nb-reisen", "Reisen", "22e6ff"}, .notes = {note}}, file));
+
+    const auto program = desktop.start({file, desktop.storePath()});
+    EXPECT_EQ(desktop.storedNotes().size(), 6);
+    EXPECT_EQ(desktop.storedNotes().first(), note);
 }
 
 TEST(LifeCycle, SignalsEndTheProgramInGoodOrderAndAKilledOneBlocksNoLaterStart)
