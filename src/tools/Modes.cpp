@@ -11,6 +11,20 @@
 
 namespace penvar {
 
+namespace {
+
+/// Without a desktop Qt warns that there is none, which is no news here.
+void silenceOffscreenWarnings()
+{
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths:"))
+                print(type, context, message);
+        });
+}
+
+} // namespace
+
 QList<Mode> allModes()
 {
     using Arguments = const QStringList&;
@@ -56,6 +70,7 @@ int runMode(const ModeRequest& request)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
+    silenceOffscreenWarnings();
     // Qt gets none of the arguments, or it would take "--icon" for an option of its own.
     QByteArray name = Product::name;
     int argc = 1;

@@ -8,6 +8,7 @@
 namespace penvar {
 
 /// Runs the real program with a home and a temporary folder of its own, and a display that does not exist.
+/// Whatever the outcome, a mode reports on standard output alone.
 struct ModeRun : testing::Test {
     int run(const QStringList& arguments)
     {
@@ -17,6 +18,7 @@ struct ModeRun : testing::Test {
         ChildProcess program(ChildProcess::penvar(), arguments, environment);
         const int result = program.result();
         lines = QString(program.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(program.readAllStandardError().toStdString(), "");
         return result;
     }
 

@@ -31,6 +31,7 @@ TEST(Modes, TheFirstFlagOfTheTableThatHasItsArgumentsWins)
 
 TEST_F(ModeRun, TheStoreTestReplacesItsFileAndPrintsItsSixLines)
 {
+    environment.remove("XDG_RUNTIME_DIR");
     ASSERT_TRUE(Files::write(output.filePath("test.db"), "from an earlier run"));
     EXPECT_EQ(run({"--dbtest", output.filePath("test.db")}), 0);
     EXPECT_EQ(lines,
