@@ -1,10 +1,73 @@
 #include "ui/kit/FileDialog.h"
 
+#include "ui/theme/Glyphs.h"
+#include "ui/theme/Theme.h"
+
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QPainter>
+#include <QSplitter>
+#include <QToolButton>
 
 namespace penvar::FileDialog {
 
 namespace {
+
+QIcon glyphIcon(char16_t glyph, const QColor& color)
+{
+    constexpr int side = 20;
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap picture(side * scale, side * scale);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        MI::paintGlyph(painter, picture.rect(), glyph, side * scale, color);
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
+/// A dialog does not own its icon provider, except as a child.
+class FileIcons : public QObject, public QAbstractFileIconProvider {
+public:
+    using QObject::QObject;
+
+    QIcon icon(IconType type) const override
+    {
+        return type == File ? m_file : type == Computer ? m_computer : m_folder;
+    }
+    QIcon icon(const QFileInfo& file) const override { return icon(file.isDir() ? Folder : File); }
+
+private:
+    const QIcon m_computer = glyphIcon(u'\ue30a', theme().textDim);
+    const QIcon m_folder = glyphIcon(u'\ue2c7', theme().primary);
+    const QIcon m_file = glyphIcon(u'\ue873', theme().textDim);
+};
+
+/// For desktops that have no dialog of their own, where Qt draws one with icons and measures that match nothing here.
+void dress(QFileDialog& dialog)
+{
+    constexpr std::pair<const char*, char16_t> buttonGlyphs[] = {{"backButton", u'\ue5c4'},
+        {"forwardButton", u'\ue5c8'}, {"toParentButton", u'\ue5d8'}, {"newFolderButton", u'\ue2cc'},
+        {"listModeButton", u'\ue8f0'}, {"detailModeButton", u'\ue8ef'}};
+    for (const auto& [name, glyph] : buttonGlyphs) {
+        if (auto* button = dialog.findChild<QToolButton*>(name))
+            button->setIcon(glyphIcon(glyph, theme().textDim));
+    }
+    dialog.setIconProvider(new FileIcons(&dialog));
+    dialog.setSizeGripEnabled(false);
+    dialog.setContentsMargins(6, 6, 6, 6);
+    dialog.resize(760, 480);
+    if (auto* splitter = dialog.findChild<QSplitter*>())
+        splitter->setSizes({140, 580});
+    if (auto* header = dialog.findChild<QHeaderView*>()) {
+        // Name, size, type and date.
+        for (int section = 0; const int width : {220, 80, 110, 150})
+            header->resizeSection(section++, width);
+    }
+}
 
 void ask(QWidget* owner, QFileDialog::AcceptMode purpose, const Options& options, Chosen onChosen)
 {
@@ -18,6 +81,7 @@ void ask(QWidget* owner, QFileDialog::AcceptMode purpose, const Options& options
     if (!options.confirmTitle.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, options.confirmTitle);
     QObject::connect(dialog, &QFileDialog::fileSelected, owner, std::move(onChosen), Qt::QueuedConnection);
+    dress(*dialog);
     dialog->open();
 }
 

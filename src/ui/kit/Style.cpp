@@ -109,6 +109,12 @@ public:
             painter->fillRect(option->rect.adjusted(1, 1, -1, -1), theme().surface);
             return;
         }
+        if (element == PE_PanelButtonCommand || element == PE_PanelButtonTool)
+            return drawButtonPanel(*option, *painter);
+        if (element == PE_FrameLineEdit || element == PE_Frame) {
+            const bool isTypedInto = element == PE_FrameLineEdit && option->state.testFlag(State_HasFocus);
+            return paintPlate(*painter, option->rect, 4, {}, isTypedInto ? theme().primary : theme().border);
+        }
         const bool isBareField = element == PE_PanelLineEdit && frame && frame->lineWidth == 0;
         if (!isBareField && element != PE_FrameMenu && element != PE_PanelScrollAreaCorner)
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -125,12 +131,24 @@ public:
             drawMenuBarItem(*item, *painter);
         else if (element == CE_MenuItem && item && qobject_cast<const QMenu*>(widget))
             drawMenuItem(*item, *painter);
-        else if (element != CE_MenuBarEmptyArea)
+        else if (element == CE_HeaderSection || element == CE_HeaderEmptyArea)
+            painter->fillRect(option->rect, theme().surface);
+        else if (element != CE_MenuBarEmptyArea && element != CE_Splitter)
             QProxyStyle::drawControl(element, option, painter, widget);
         painter->restore();
     }
 
 private:
+    static void drawButtonPanel(const QStyleOption& option, QPainter& painter)
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+        const bool enabled = option.state.testFlag(State_Enabled);
+        const bool isDefault = enabled && button && button->features.testFlag(QStyleOptionButton::DefaultButton);
+        const bool lit = enabled && (option.state & (State_MouseOver | State_Sunken | State_On));
+        paintPlate(painter, option.rect, 6, lit ? theme().surface3 : theme().surface,
+            isDefault ? theme().primary : theme().border);
+    }
+
     static void drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter& painter)
     {
         const bool selected = item.state.testFlag(State_Selected);
