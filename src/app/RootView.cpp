@@ -40,7 +40,7 @@ void fadeIn(QWidget* area)
     fade->start();
 }
 
-View sidebarColumn(AppState& state)
+SlidingColumn* sidebarColumn(AppState& state)
 {
     return new SlidingColumn("sidebar", new Sidebar(state),
         {.hidden = [&state] { return state.navCollapsed() || state.autoHideNav(); },
@@ -59,8 +59,7 @@ RootView::RootView(AppState& state)
 
     const auto currentView = [&state] { return state.view(); };
     QWidget* content = rebuild(currentView, [this](AppView view) { return screen(view); }).expand().widget();
-    column({.spacing = 0, .align = Align::fill}, new TitleBar(state),
-        row({.spacing = 0, .align = Align::fill}, sidebarColumn(state), content).expand())
+    column({.spacing = 0, .align = Align::fill}, new TitleBar(state), sidebarColumn(state)->beside(content))
         .background(&Theme::canvas)
         .attachTo(this);
 

@@ -132,6 +132,21 @@ TEST_F(Window, TheSidebarWidthIsLimitedAndStoredWhenTheDragEnds)
     EXPECT_EQ(app->sidebarWidth(), 440);
 }
 
+TEST_F(Window, WideColumnsGiveWayInANarrowWindowAndComeBack)
+{
+    app->sidebarWidth = 440;
+    app->noteListWidth = 560;
+    for (const int width : {1240, 1000, 720}) {
+        window->resize(width, 560);
+        const QWidget* screen = Ui::find("notesView");
+        EXPECT_EQ(screen->mapTo(window.get(), QPoint(screen->width(), 0)).x(), width);
+        EXPECT_GE(screen->width(), screen->minimumSizeHint().width());
+    }
+    window->resize(1600, 560);
+    EXPECT_EQ(Ui::find("sidebarColumn")->width(), 440);
+    EXPECT_EQ(Ui::find("noteListColumn")->width(), 560);
+}
+
 TEST_F(Window, SavingANotebookAsksAboutTheNameWithItsExtension)
 {
     const QString path = app.folder.filePath("Buch.txt.penvar");

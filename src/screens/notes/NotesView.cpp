@@ -17,11 +17,11 @@ NotesView::NotesView(AppState& state)
     , m_attachments(state, this)
 {
     setObjectName("notesView");
-    row({.spacing = 0}, {noteListColumn(), editorPane()}).attachTo(this);
+    noteListColumn()->beside(editorPane()).attachTo(this);
     installFontShortcuts(this, state);
 }
 
-View NotesView::noteListColumn()
+SlidingColumn* NotesView::noteListColumn()
 {
     const View header = row({.padding = {16, 16, 15, 11}},
         label([this] { return listTitle(); })

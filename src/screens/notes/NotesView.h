@@ -6,6 +6,7 @@
 namespace penvar {
 
 class EditorHeader;
+class SlidingColumn;
 
 /// The notes screen: the list of notes, and beside it the open note.
 class NotesView : public QWidget {
@@ -13,7 +14,7 @@ public:
     explicit NotesView(AppState& state);
 
 private:
-    View noteListColumn();
+    SlidingColumn* noteListColumn();
     View editorPane();
     QString listTitle() const;
     qsizetype listCount() const;

@@ -4,15 +4,24 @@
 
 namespace penvar {
 
+namespace {
+
+/// Asks for no more width than its content must have, so that it never takes any from a column that could keep it.
+class Remainder : public QWidget {
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
+
+} // namespace
+
 SlidingColumn::SlidingColumn(const QString& name, View content, Options options)
     : m_options(std::move(options))
     , m_content(content.widget())
 {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_content->setParent(this);
     setObjectName(name + "Column");
     const Binding<double> draggedWidth(
-        [this] { return fullWidth(); }, [this](double width) { m_draggedWidth = width; });
+        [this] { return double(width()); }, [this](double dragged) { m_draggedWidth = dragged; });
     View(new ColumnResizer(this, draggedWidth, m_options.widths, [this] { commitWidth(); })).name(name + "Resizer");
 
     m_slide.setDuration(240);
@@ -23,6 +32,13 @@ SlidingColumn::SlidingColumn(const QString& name, View content, Options options)
     });
     watch(this, m_options.hidden, [this](bool isHidden) { slideTo(isHidden ? 0 : 1); });
     observe(this, [this] { place(); });
+}
+
+View SlidingColumn::beside(View rest)
+{
+    auto* remainder = new Remainder;
+    rest.attachTo(remainder);
+    return row({.spacing = 0, .align = Align::fill}, this, View(remainder).expand());
 }
 
 double SlidingColumn::fullWidth() const
@@ -51,8 +67,9 @@ void SlidingColumn::slideTo(qreal openness)
 
 void SlidingColumn::place()
 {
-    setFixedWidth(qRound(fullWidth() * m_openness()));
-    m_content->setGeometry(0, 0, qRound(fullWidth()), height());
+    setMinimumWidth(qRound(m_options.widths.least * m_openness()));
+    setMaximumWidth(qRound(fullWidth() * m_openness()));
+    m_content->setGeometry(0, 0, m_openness() < 1 ? qRound(fullWidth()) : width(), height());
     // What is merely cut off could still get the keyboard focus.
     m_content->setVisible(m_openness() > 0);
 }

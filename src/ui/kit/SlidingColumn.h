@@ -22,6 +22,12 @@ public:
     /// It is named `name` + "Column", and its handle `name` + "Resizer".
     SlidingColumn(const QString& name, View content, Options options);
 
+    /// A row of the column and `rest`. Once `rest` is as narrow as it can be, the column gives way, down to its least
+    /// width. The width that was chosen for it is kept for when there is room again.
+    View beside(View rest);
+
+    QSize sizeHint() const override { return {maximumWidth(), 0}; }
+
 private:
     double fullWidth() const;
     void commitWidth();
