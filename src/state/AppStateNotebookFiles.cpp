@@ -6,17 +6,23 @@ namespace penvar {
 namespace {
 
 /// Adds the notes to the notebook. One whose id is taken becomes a copy under another.
-bool mergeNotes(Database& db, const NoteCache& present, const QList<Note>& incoming, const QString& notebookID)
+bool mergeNotes(Database& db, const std::function<bool(const QString&)>& isTaken, const QList<Note>& incoming,
+    const QString& notebookID)
 {
     // Before the notes that came with the first run, after those made since.
     constexpr qint64 firstPosition = -1000;
 
     QSet<QString> added;
+    // Where the search for a free id left off, should a file hold one id over and over.
+    QHash<QString, QString> lastCopies;
     for (qint64 position = firstPosition; Note note : incoming) {
-        const bool taken = present.contains(note.id) || added.contains(note.id);
-        const auto id = taken ? db.freeID(Database::Table::notes, note.id + "-" + notebookID) : note.id;
+        const bool taken = isTaken(note.id) || added.contains(note.id);
+        const QString wanted = lastCopies.value(note.id, note.id + "-" + notebookID);
+        const auto id = taken ? db.freeID(Database::Table::notes, wanted) : note.id;
         if (!id)
             return false;
+        if (taken)
+            lastCopies[note.id] = *id;
         note.id = *id;
         note.notebookID = notebookID;
         if (!db.upsertNote(note, position++))
@@ -75,6 +81,8 @@ bool AppState::importNotebook(const QString& path)
     if (!payload)
         return false;
 
+    // The service may know any id as deleted, and would then take the restored note away again.
+    const auto isTaken = [this](const QString& id) { return cloudEmail() || notes.contains(id); };
     Notebook imported = payload->notebook;
     const bool written = db.transaction([&] {
         if (notebook(imported.id)) {
@@ -84,7 +92,7 @@ bool AppState::importNotebook(const QString& path)
             imported.id = *id;
             imported.position = notebooks().size();
         }
-        return db.upsertNotebook(imported) && mergeNotes(db, notes, payload->notes, imported.id)
+        return db.upsertNotebook(imported) && mergeNotes(db, isTaken, payload->notes, imported.id)
             && mergeNew(db, &Database::upsertTodo, todos(), payload->todos)
             && mergeNew(db, &Database::upsertEvent, events(), payload->events);
     });

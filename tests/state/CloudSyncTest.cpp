@@ -69,6 +69,19 @@ TEST_F(CloudSyncing, TidyingUpOnOneDeviceDoesNotUndoTheWritingOnAnother)
     EXPECT_EQ(a->notes.firstID(), otherNote);
 }
 
+TEST_F(CloudSyncing, ADeletedNoteThatIsRestoredFromANotebookFileStays)
+{
+    a.signIn();
+    const Note lost = *a->notes.find(note);
+    const QString backup = a.folder.filePath("backup.penvar");
+    ASSERT_TRUE(a->exportNotebook(lost.notebookID, backup));
+    a.now = start + day;
+    ASSERT_TRUE(a->deleteNote(note) && a.sync());
+
+    ASSERT_TRUE(a->importNotebook(backup) && a.sync());
+    EXPECT_EQ(std::ranges::count(a->notes.all(), lost.body, &Note::body), 1);
+}
+
 TEST_F(CloudSyncing, FirstRunRowsOfANewDeviceYieldToOlderEdits)
 {
     editFirstRunRows();

@@ -137,6 +137,17 @@ TEST_F(Operations, ImportingAnExportedNotebookCopiesItsNotesAndKeepsKnownTasks)
     EXPECT_EQ(app->lastSavedPath(), exportPath);
 }
 
+TEST_F(Operations, ANotebookFileThatGivesAllItsNotesOneIDLosesNone)
+{
+    ASSERT_TRUE(app->exportNotebook("nb-ideen", exportPath));
+    ASSERT_TRUE(Database(exportPath, Database::Mode::singleFile).exec(R"(
+        ALTER TABLE notes RENAME TO one;
+        CREATE TABLE notes AS WITH RECURSIVE n(i) AS (VALUES(1) UNION ALL SELECT i+1 FROM n LIMIT 20000)
+            SELECT one.* FROM one, n)"));
+    ASSERT_TRUE(app->importNotebook(exportPath));
+    EXPECT_EQ(app->filteredNoteIDs().size(), 20'000);
+}
+
 TEST_F(Operations, AnImportThatFailsHalfWayAddsNothing)
 {
     ASSERT_TRUE(app->exportNotebook("nb-arbeit", exportPath) && app->deleteTodo("t2"));
