@@ -12,6 +12,8 @@ namespace {
 using namespace std::chrono;
 
 constexpr qint64 secondsPerDay = seconds(days(1)).count();
+/// Finding and reading a definition takes time, and no real object needs more.
+constexpr qsizetype maxDefinedZones = 16;
 
 /// Only names from the system's list are tried, because Qt would open any other as a path.
 std::optional<ICalZone> systemZone(const QString& name)
@@ -140,8 +142,10 @@ QList<ICalTime> ICalTimeReader::all(const ICalLine& line) const
         } else if (value->form == WallValue::Form::date || zoneName.isEmpty()) {
             times.append({.value = *value});
         } else {
-            if (!m_zones.contains(zoneName))
-                m_zones.insert(zoneName, ICalZone::named(zoneName, m_text));
+            if (!m_zones.contains(zoneName)) {
+                const bool readsDefinition = m_zones.size() < maxDefinedZones;
+                m_zones.insert(zoneName, ICalZone::named(zoneName, readsDefinition ? m_text : ICalText(u"")));
+            }
             times.append({*value, zoneName, *m_zones.constFind(zoneName)});
         }
     }

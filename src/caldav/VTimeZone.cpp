@@ -77,7 +77,9 @@ std::optional<Observance> readObservance(const ICalComponent& component)
                 observance.onsets.append(date->wall);
         }
     }
-    if (const QString rule = component.value(u"RRULE"); rule.contains("FREQ=YEARLY", Qt::CaseInsensitive))
+    // A hundred years are as good as for ever, and counting them out is slow.
+    static const QRegularExpression largeCount("COUNT=[^;]{3,}");
+    if (const QString rule = component.value(u"RRULE").toUpper().remove(largeCount); rule.contains("FREQ=YEARLY"))
         observance.rule.emplace(rule, *start, [&](WallTime utc) { return utc + seconds(observance.from); });
     return observance;
 }
@@ -174,8 +176,13 @@ const ICalComponent* find(const ICalText& text, const QString& name)
 
 std::function<int(qint64)> offsets(const ICalComponent& definition)
 {
+    // A rule takes time to read, and the whole history of a real zone has far fewer.
+    constexpr int maxRules = 100;
     QList<Observance> observances;
+    int rules = 0;
     for (const ICalComponent& child : definition.children()) {
+        if (child.find(u"RRULE") && ++rules > maxRules)
+            continue;
         if (auto observance = readObservance(child))
             observances.append(std::move(*observance));
     }

@@ -71,7 +71,7 @@ QStringList Note::allTags() const
             all.append(tag.toString());
     }
     for (QString& tag : all)
-        tag = tag.normalized(QString::NormalizationForm_C);
+        tag = Text::normalized(tag);
     all.removeDuplicates();
     return all;
 }

@@ -45,7 +45,7 @@ FoldedText fold(QStringView text)
         }
         // The way through upper case expands "ß" and ligatures, which folding alone does not.
         const QString grapheme = text.sliced(start, end - start).toString();
-        folded.text += grapheme.toLower().toUpper().toCaseFolded().normalized(QString::NormalizationForm_D);
+        folded.text += normalized(grapheme.toLower().toUpper().toCaseFolded(), QString::NormalizationForm_D);
         folded.origins.resize(folded.text.size(), FoldedText::insideGrapheme);
     }
     folded.origins.append(text.size());
@@ -154,6 +154,25 @@ QString prefix(QStringView text, qsizetype count)
     for (; count > 0 && end < text.size(); --count)
         end = nextGrapheme(text, end);
     return text.first(end).toString();
+}
+
+QString normalized(const QString& text, QString::NormalizationForm form)
+{
+    constexpr int highestPile = 30;
+    QString result;
+    qsizetype start = 0;
+    int pile = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at].isLowSurrogate())
+            continue;
+        pile = text[at].unicode() >= firstCombiningMark && QChar::isMark(scalarAt(text, at)) ? pile + 1 : 0;
+        if (pile > highestPile) {
+            result += text.sliced(start, at - start).normalized(form);
+            start = at;
+            pile = 1;
+        }
+    }
+    return start == 0 ? text.normalized(form) : result + text.sliced(start).normalized(form);
 }
 
 bool precedes(QStringView a, QStringView b)

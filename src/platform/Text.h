@@ -45,6 +45,9 @@ QStringList graphemes(QStringView text);
 /// At most the first `count` user-perceived characters.
 QString prefix(QStringView text, qsizetype count);
 
+/// `QString::normalized` in linear time. A pile of marks higher than any writing needs is put in order piece by piece.
+QString normalized(const QString& text, QString::NormalizationForm form = QString::NormalizationForm_C);
+
 /// Orders by code point, where `QString` orders by UTF-16 unit.
 bool precedes(QStringView a, QStringView b);
 /// Every match of `query` from left to right, none overlapping. Case is ignored, canonically equivalent spellings are

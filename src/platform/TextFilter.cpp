@@ -1,5 +1,7 @@
 #include "platform/TextFilter.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <bitset>
 
@@ -14,7 +16,7 @@ constexpr char16_t firstIrregular = 0x130;
 
 QString folded(const QString& text)
 {
-    return text.toLower().normalized(QString::NormalizationForm_C);
+    return Text::normalized(text.toLower());
 }
 
 /// Whether folding does more to a unit than to exchange a capital for its small letter.

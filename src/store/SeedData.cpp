@@ -1,6 +1,7 @@
 #include "store/SeedData.h"
 
 #include "platform/Dates.h"
+#include "platform/Text.h"
 
 namespace penvar::SeedData {
 
@@ -166,7 +167,7 @@ QStringList tags()
 std::optional<QString> notebookID(const QString& name)
 {
     for (const Notebook& notebook : notebooks()) {
-        if (notebook.name.compare(name.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0)
+        if (notebook.name.compare(Text::normalized(name), Qt::CaseInsensitive) == 0)
             return notebook.id;
     }
     return std::nullopt;

@@ -67,6 +67,23 @@ TEST(Recurrence, hostileRulesEnd)
     }
 }
 
+TEST(Recurrence, hostileZonesEnd)
+{
+    const auto zone = [](int number, const QString& rule, int times) {
+        const QString observance =
+            "BEGIN:STANDARD\nDTSTART:19700101T000000\nTZOFFSETTO:+0500\nRRULE:FREQ=YEARLY;" + rule + "\nEND:STANDARD\n";
+        return QString("BEGIN:VTIMEZONE\nTZID:z%1\n%2END:VTIMEZONE\n").arg(number).arg(observance.repeated(times));
+    };
+    QString zones = zone(0, "BYDAY=MO,TU,WE,TH,FR,SA,SU;COUNT=49999", 3000);
+    QString lines = "DTSTART;TZID=z0:20260701T120000|RRULE:FREQ=DAILY;COUNT=1";
+    for (int number = 1; number < 1000; ++number) {
+        zones += zone(number, "BYMONTH=2;BYMONTHDAY=30", 1);
+        lines += QString("|EXDATE;TZID=z%1:20260801T120000").arg(number);
+    }
+    const CalEvent event = rowFrom(vcalendar(zones + vevent(lines + "|SUMMARY:Far")));
+    EXPECT_THAT(shown({event}, between("2026-07-01", "2026-08-01")), ElementsAre("2026-07-01 09:00 Far"));
+}
+
 TEST(EventExpansion, showsWhatOverlapsTheWindowWithOverridesApplied)
 {
     const auto change = [](const char* slot, const char* start, const char* length, const char* title) {

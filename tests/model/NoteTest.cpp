@@ -1,5 +1,7 @@
 #include "model/Note.h"
 
+#include "platform/Text.h"
+
 namespace penvar {
 namespace {
 
@@ -35,6 +37,13 @@ TEST(Note, HashtagsStartWithALetterOutsideAWord)
     const Note note{.tags = {"one", "two"}, .body = "#two #three"};
     EXPECT_EQ(note.allTags(), (QStringList{"one", "two", "three"}));
     EXPECT_EQ(note.tagString(), "#one  #two");
+}
+
+TEST(Note, AnEndlessPileOfAccentsStopsNeitherTheTagsNorASearch)
+{
+    const Note note{.body = "#e" + QString("\u0301\u0323").repeated(300'000) + " cafe\u0301"};
+    EXPECT_EQ(note.allTags().size(), 1);
+    EXPECT_EQ(Text::findAll(note.body, u"café").size(), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "screens/decoy/ConsoleReadouts.h"
 
 #include "platform/Dates.h"
+#include "platform/Text.h"
 #include "screens/decoy/ConsolePalette.h"
 #include "state/AppState.h"
 
@@ -76,7 +77,7 @@ qsizetype tagsN(const NoteCache& notes)
     QSet<QString> tags;
     for (const Note& note : notes.all()) {
         for (const QString& tag : note.tags)
-            tags << tag.normalized(QString::NormalizationForm_C);
+            tags << Text::normalized(tag);
     }
     return tags.size();
 }

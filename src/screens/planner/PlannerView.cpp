@@ -1,6 +1,7 @@
 #include "screens/planner/PlannerView.h"
 
 #include "platform/Dates.h"
+#include "platform/Text.h"
 #include "screens/planner/PlannerEventEditor.h"
 #include "state/AppState.h"
 #include "ui/kit/Kit.h"
@@ -88,9 +89,8 @@ View PlannerView::dayHeader(int weekday)
 
 View PlannerView::eventBlock(const PlannerEvent& event)
 {
-    const Caption time = event.time.normalized(QString::NormalizationForm_C) == PlannerEvent::allDay
-        ? Caption(PlannerEvent::allDay, "all day")
-        : Caption(event.time);
+    const Caption time = Text::normalized(event.time) == PlannerEvent::allDay ? Caption(PlannerEvent::allDay, "all day")
+                                                                              : Caption(event.time);
     const auto open = [this, event] { edit(event); };
     const View block = row({.spacing = 7, .align = Align::fill}, colorBar(event.colorHex),
         column({.spacing = 2, .padding = {0, 9, 8, 9}}, label(time).font(Fonts::mono, 10).color(&Theme::textMute),
