@@ -17,8 +17,9 @@ void checkEdits(const CalEvent& row, CalEvent edited)
     const auto series = ICal::parse(EventEdits::changed(row, edited, now).rawICS);
     expect(series && series->summary == edited.summary && series->uid == row.uid, "a change can be read back");
 
-    const QString withOverride = EventEdits::withOverride(row, row.start, edited, now).rawICS;
-    expect(ICal::parse(withOverride).has_value(), "an object with a new override can be read");
+    const auto overrides = ICal::overrides(EventEdits::withOverride(row, row.start, edited, now).rawICS);
+    const auto isEdited = [&](const ICal::Override& changed) { return changed.event.summary == edited.summary; };
+    expect(row.rrule.isEmpty() || std::ranges::any_of(overrides, isEdited), "an override can be read back");
     EventEdits::withoutOccurrence(row, row.start, now);
     expect(ICal::parse(EventEdits::createdIn({}, row, now).rawICS).has_value(), "a moved event can be read");
 }

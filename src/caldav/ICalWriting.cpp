@@ -109,7 +109,8 @@ QString upsertOverride(const QString& text, Timestamp recurrenceID, const CalEve
     const ICalTime start = prepareStart(object, edited);
 
     // An override stands on its own, so it needs the alarms and attendees of what it replaces.
-    const ICalComponent master = *object.master();
+    ICalComponent master = *object.master();
+    master.remove(u"RECURRENCE-ID");
     ICalComponent occurrence = takeOverrides(object, recurrenceID, seriesStart->isDate()).value(0, master);
     for (const char16_t* name : {u"RRULE", u"RDATE", u"EXRULE", u"EXDATE"})
         occurrence.remove(name);
