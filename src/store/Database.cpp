@@ -44,7 +44,11 @@ bool Database::prepareFile(Mode mode)
     std::ignore = exec(mode == Mode::store ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
     // What has been saved must outlast a power cut. Some builds of SQLite promise less by default.
     std::ignore = exec("PRAGMA synchronous=FULL");
-    return state == Schema::State::current || Schema::migrate(*this);
+    if (state != Schema::State::current && !Schema::migrate(*this))
+        return false;
+    if (mode == Mode::store)
+        Schema::addSyncIndexes(*this);
+    return true;
 }
 
 std::string Database::nameOf(Table table)

@@ -114,4 +114,10 @@ bool migrate(Connection& connection)
     });
 }
 
+void addSyncIndexes(Connection& connection)
+{
+    std::ignore = connection.exec("CREATE INDEX IF NOT EXISTS notes_dirty ON notes(dirty) WHERE dirty=1;"
+                                  "CREATE INDEX IF NOT EXISTS notes_deleted ON notes(deleted) WHERE deleted=1");
+}
+
 } // namespace penvar::Schema

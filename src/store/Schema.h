@@ -19,4 +19,7 @@ State inspect(Connection& connection);
 /// Adds the missing tables and columns, all or none.
 [[nodiscard]] bool migrate(Connection& connection);
 
+/// Lets a sync find the changed and the deleted notes without reading every body. The store works without them.
+void addSyncIndexes(Connection& connection);
+
 } // namespace penvar::Schema
