@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <map>
+
 namespace penvar {
 
 namespace {
@@ -24,6 +26,13 @@ constexpr TextFlow wrapped{.maxLines = 0};
 
 } // namespace
 
+TaskCard::Measured& TaskCard::measuredFor(const QFont& title, const QFont& detail)
+{
+    // A map, because the cards hold references into it. The chips are in the language of the moment.
+    static std::map<QString, Measured> all;
+    return all[title.key() + detail.key() + loc("de", "en")];
+}
+
 QString localizedDue(const QString& due)
 {
     static const QHash<QString, QString> english{{"Heute", "Today"}, {"Mo", "Mon"}, {"Di", "Tue"}, {"Mi", "Wed"},
@@ -37,6 +46,7 @@ TaskCard::TaskCard()
     , m_titleHeight(lineHeight(m_titleFont))
     , m_detailHeight(lineHeight(m_detailFont))
     , m_padding(theme().isCompact() ? 10 : 14)
+    , m_measured(measuredFor(m_titleFont, m_detailFont))
 {
 }
 
@@ -50,7 +60,7 @@ QSize TaskCard::chipSize(const Todo& todo, int width) const
 {
     if (todo.hidePreview || todo.due.isEmpty() || width < leastWidthForChip)
         return {};
-    QSize& size = m_chipSizes[todo.due];
+    QSize& size = m_measured.chipSizes[todo.due];
     if (size.isEmpty())
         size = QSize(std::min(widestChip, textWidth(localizedDue(todo.due), m_detailFont)), m_detailHeight);
     return size.grownBy(chipPadding);
@@ -67,9 +77,9 @@ bool TaskCard::surelyFits(const QString& title, int room) const
 {
     qreal width = 0;
     for (const QChar letter : title) {
-        if (letter.unicode() >= m_latinAdvances.size() || letter < u' ')
+        if (letter.unicode() >= m_measured.latinAdvances.size() || letter < u' ')
             return false;
-        qreal& advance = m_latinAdvances[letter.unicode()];
+        qreal& advance = m_measured.latinAdvances[letter.unicode()];
         if (advance == 0)
             advance = QFontMetricsF(m_titleFont).horizontalAdvance(letter);
         width += advance;

@@ -37,8 +37,14 @@ private:
     int m_detailHeight;
     int m_padding;
     /// Laying out every title of a long list would take too long, and adding up its letters rules most of them out.
-    mutable std::array<qreal, 256> m_latinAdvances{};
-    mutable QHash<QString, QSize> m_chipSizes;
+    /// A card is made for each pass over a list, so what it measures is kept for the next card of the same fonts.
+    struct Measured {
+        std::array<qreal, 256> latinAdvances{};
+        QHash<QString, QSize> chipSizes;
+    };
+    static Measured& measuredFor(const QFont& title, const QFont& detail);
+
+    Measured& m_measured;
 };
 
 } // namespace penvar
