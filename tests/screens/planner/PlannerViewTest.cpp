@@ -37,9 +37,13 @@ TEST_F(Planner, AnEntryIsCreatedForTodayMovedAndDeleted)
 
     Ui::click("Lauftreff");
     Ui::click("Mi");
+    const QList<PlannerEvent> before = app->events();
     app.setStoreWritable(false);
-    Ui::click("save");
-    EXPECT_TRUE(Ui::sees("error"));
+    for (const char* button : {"save", "delete"}) {
+        Ui::click(button);
+        EXPECT_TRUE(Ui::sees("error")) << button;
+        EXPECT_EQ(app->events(), before) << button;
+    }
     app.setStoreWritable(true);
     Ui::click("save");
     EXPECT_TRUE(Ui::find("day2")->isAncestorOf(Ui::find("Lauftreff")));
