@@ -90,6 +90,11 @@ E2EEUnlockSheet::E2EEUnlockSheet(AppState& state)
     sheet({sheetWidth, 340}, sheetHeader("lock.open", {"Entsperren", "Unlock"}), {form()},
         {spacer(), cancelButton(), ModalWindow::defaultButton(unlock)})
         .attachTo(this);
+    // The field that had the focus is hidden, and the focus would move on to "Cancel", which a space then presses.
+    onChange(
+        this, [this] { return m_usesRecoveryKey(); },
+        [this](
+            bool usesRecoveryKey) { findChild<QWidget*>(usesRecoveryKey ? "recoveryKey" : "password")->setFocus(); });
 }
 
 View E2EEUnlockSheet::form()

@@ -136,10 +136,12 @@ TEST_F(CloudSection, UnlocksChangesThePassphraseAndLocks)
     Ui::enter("password", "not the one");
     Ui::click("submit");
     EXPECT_TRUE(Ui::sees("Wrong passphrase or recovery key."));
+    // The key may be typed in groups with spaces between them.
     Ui::click("segment1");
-    Ui::enter("recoveryKey", recoveryKey);
-    Ui::click("submit");
+    Ui::type(QString(recoveryKey).replace('-', ' ').toLower());
+    Ui::press(Qt::Key_Return);
     ASSERT_TRUE(sheetCloses());
+    EXPECT_EQ(b->e2eeState(), E2EEState::unlocked);
 
     Ui::click("e2eeMenu");
     Ui::click("Change passphrase …");
