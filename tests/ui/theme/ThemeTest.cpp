@@ -51,7 +51,8 @@ TEST(Fonts, EveryBundledWeightIsTheFaceThatIsDrawn)
 TEST(Glyphs, EverySymbolThatTheSourcesDrawHasAGlyphInTheFont)
 {
     const QRawFont icons = QRawFont::fromFont(Fonts::icons(12));
-    const QRegularExpression use(R"re((?:Sym\(|noteLine\(|NavItem\(|\.icon = |paintSymbol\([^"\n]*)"([a-z0-9.]+)")re");
+    const QRegularExpression use(
+        R"re((?:(?:Sym|noteLine|NavItem|sheetHeader|accountRow|destructiveButton|SkinNavIcon|navButton|MI::glyph)\(|\.icon = |paintSymbol\([^"\n]*)"([a-z0-9.]+)")re");
     int uses = 0;
     for (QDirIterator files(QT_TESTCASE_SOURCEDIR "/../src", {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
          files.hasNext();) {
