@@ -60,6 +60,17 @@ TEST_F(Window, TheKeyboardStartsInNoFieldAndStraysIntoNoneWhenItsScreenGoes)
     EXPECT_FALSE(app->cmdOpen());
 }
 
+TEST_F(Window, EveryPlaceTheKeyboardReachesHasAName)
+{
+    for (const Qt::Key screen : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_Comma}) {
+        Ui::press(screen, ctrl);
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) && widget->accessibleName().isEmpty())
+                ADD_FAILURE() << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(Window, MenusFollowTheLanguage)
 {
     const QAction* goMenu = window->findChild<QMenuBar*>()->actions().last();

@@ -2,6 +2,7 @@
 
 #include "state/AppState.h"
 #include "ui/editor/FormatPanel.h"
+#include "ui/kit/View.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@ SourceEditor::SourceEditor(AppState& state, QWidget* parent)
     , m_state(state)
 {
     setObjectName("sourceEditor");
+    View(this).accessibleName({"Markdown-Quelltext", "Markdown source"});
     const auto savedCaret = state.savedCaret(state.selectedNoteID.peek());
     watch(
         this, [&state] { return state.editorFontSize(); }, [this](double size) { setFontSize(size); });
