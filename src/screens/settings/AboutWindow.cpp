@@ -2,10 +2,10 @@
 
 #include "platform/Product.h"
 #include "screens/settings/AboutParts.h"
+#include "ui/kit/BackgroundDrag.h"
 #include "ui/kit/Kit.h"
 
 #include <QDialog>
-#include <QWindow>
 
 namespace penvar {
 
@@ -55,13 +55,7 @@ public:
         setWindowTitle(Product::name);
         View(new AboutView).attachTo(this);
         setFixedSize(aboutSize);
-    }
-
-private:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            windowHandle()->startSystemMove();
+        moveByBackground(this);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/kit/ModalWindow.h"
 
+#include "ui/kit/BackgroundDrag.h"
 #include "ui/kit/EventHook.h"
 #include "ui/kit/Panel.h"
 #include "ui/kit/Shapes.h"
@@ -7,7 +8,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QWindow>
 
 namespace penvar {
 
@@ -39,6 +39,7 @@ public:
     {
         setWindowModality(Qt::ApplicationModal);
         setWindowTitle(window->windowTitle());
+        moveByBackground(this);
         shown << this;
         // The content may read its owner, so it must not be painted or updated once more.
         connect(owner, &QObject::destroyed, this, [this] {
@@ -96,12 +97,6 @@ private:
             if (button->property(isDefaultProperty).toBool() && button->window() == this && button->isVisible())
                 return button->click();
         }
-    }
-
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            windowHandle()->startSystemMove();
     }
 
     QPointer<QWidget> m_scrim;

@@ -1,8 +1,11 @@
 #include "support/Ui.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/BackgroundDrag.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/Sheet.h"
+
+#include <QTest>
 
 using namespace penvar;
 using testing::ElementsAre;
@@ -120,4 +123,24 @@ TEST_F(Windows, AMenuIsBuiltAtEachOpeningAndHasOneSubmenu)
     Ui::press(Qt::Key_Down);
     Ui::press(Qt::Key_Return);
     EXPECT_THAT(ran, ElementsAre("inner", "ran 1"));
+}
+
+TEST(BackgroundDrag, AWindowMovesOnlyOnceThePointerHasTravelled)
+{
+    int moves = 0;
+    const auto window = Ui::show(new QWidget, {300, 200});
+    moveByBackground(window.get(), [&] { ++moves; });
+    const QPoint start(100, 100);
+
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(window.get(), start + QPoint(40, 0));
+    EXPECT_EQ(moves, 0);
+
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(window.get(), start + QPoint(1, 0));
+    EXPECT_EQ(moves, 0);
+    QTest::mouseMove(window.get(), start + QPoint(40, 0));
+    QTest::mouseMove(window.get(), start + QPoint(80, 0));
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, start + QPoint(80, 0));
+    EXPECT_EQ(moves, 1);
 }
