@@ -68,7 +68,13 @@ std::optional<Event> parse(const QString& text)
 {
     const ICalText object(text);
     const ICalComponent* master = object.master();
-    return master ? readEvent(*master, ICalTimeReader(object)) : std::nullopt;
+    if (!master)
+        return std::nullopt;
+    auto event = readEvent(*master, ICalTimeReader(object));
+    // An occurrence that was sent without its series stands alone: a rule in it is no series to unfold or to edit.
+    if (event && isOverride(*master))
+        event->rrule.clear();
+    return event;
 }
 
 QList<Override> overrides(const QString& text)

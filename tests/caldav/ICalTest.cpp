@@ -121,6 +121,24 @@ TEST(VTimeZone, aBuiltDefinitionGivesTheOffsetsOfItsZone)
     }
 }
 
+TEST(ICal, anOccurrenceSentWithoutItsSeriesStandsAlone)
+{
+    // Its rule would make a series of it whose occurrences could never be edited one by one.
+    for (const QString& text : {vcalendar(vevent("UID:u|RECURRENCE-ID:20260719T100000Z|DTSTART:20260719T110000Z|"
+                                                 "RRULE:FREQ=WEEKLY|SUMMARY:Invited once")),
+             QString("BEGIN:VEVENT\nRECURRENCE-ID:20260719\nRRULE:F\rEND:VEVENT")}) {
+        const auto event = ICal::parse(text);
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->rrule, "");
+        EXPECT_EQ(localText(event->start).left(10), "2026-07-19");
+
+        CalEvent edited;
+        ICal::copyFields(*event, edited);
+        edited.summary = "Moved";
+        EXPECT_EQ(ICal::parse(ICal::patch(text, edited)).value().summary, "Moved");
+    }
+}
+
 TEST(ICal, mangledTextIsHarmless)
 {
     const QString sample = vcalendar(customZone
