@@ -78,8 +78,13 @@ bool AppState::exportNotebook(const QString& id, const QString& path)
 bool AppState::importNotebook(const QString& path)
 {
     const auto payload = NotebookFile::read(path);
-    if (!payload)
+    if (!payload) {
+        raiseAlert({.title = loc("Das Notizbuch wurde nicht geöffnet", "The notebook was not opened"),
+            .message = loc("Diese Datei ist kein Penvar-Notizbuch, oder sie ist beschädigt:",
+                           "This file is not a Penvar notebook, or it is damaged:")
+                + "\n" + path});
         return false;
+    }
 
     // The service may know any id as deleted, and would then take the restored note away again.
     const auto isTaken = [this](const QString& id) { return cloudEmail() || notes.contains(id); };

@@ -157,6 +157,16 @@ TEST_F(Operations, AnImportThatFailsHalfWayAddsNothing)
     EXPECT_EQ(app->alerts().size(), 1);
 }
 
+TEST_F(Operations, AFileThatIsNoNotebookIsNotOpenedAndTheUserIsTold)
+{
+    ASSERT_TRUE(Files::write(exportPath, "not a notebook"));
+    EXPECT_FALSE(app->importNotebook(exportPath));
+    EXPECT_EQ(app->notebooks(), SeedData::notebooks());
+    ASSERT_EQ(app->alerts().size(), 1);
+    EXPECT_TRUE(app->alerts()[0].message.endsWith(exportPath));
+    EXPECT_FALSE(app->lastSavedPath());
+}
+
 TEST_F(Operations, AnExportNeverReplacesTheStoreAndAFailedOneIsNotRemembered)
 {
     ASSERT_TRUE(QFile::link(app.folder.path(), app.folder.filePath("link")));
