@@ -69,6 +69,24 @@ void TaskRows::focusRow(qsizetype index)
     reveal(this, rowRect(index));
 }
 
+void TaskRows::enterNeighbour(bool below)
+{
+    // The groups follow one another in the focus chain as they do on the screen; the chain also wraps around, so
+    // only a group on the right side of this one counts.
+    const int top = mapToGlobal(QPoint()).y();
+    for (QWidget* next = below ? nextInFocusChain() : previousInFocusChain(); next != this;
+         next = below ? next->nextInFocusChain() : next->previousInFocusChain()) {
+        auto* rows = dynamic_cast<TaskRows*>(next);
+        if (!rows || !rows->isVisible() || rows->m_tasks().isEmpty())
+            continue;
+        if (below != (rows->mapToGlobal(QPoint()).y() > top))
+            return;
+        rows->setFocus(below ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        rows->focusRow(below ? 0 : rows->m_tasks().size() - 1);
+        return;
+    }
+}
+
 void TaskRows::paint(QPainter& painter, const QRect& exposed)
 {
     const TaskCard card;
@@ -101,8 +119,8 @@ void TaskRows::keyPressEvent(QKeyEvent* event)
     if (index < 0)
         return event->ignore();
     switch (event->key()) {
-    case Qt::Key_Up: return focusRow(std::max<qsizetype>(index - 1, 0));
-    case Qt::Key_Down: return focusRow(std::min(index + 1, m_tasks().size() - 1));
+    case Qt::Key_Up: return index > 0 ? focusRow(index - 1) : enterNeighbour(false);
+    case Qt::Key_Down: return index + 1 < m_tasks().size() ? focusRow(index + 1) : enterNeighbour(true);
     case Qt::Key_Space: return m_actions.toggle(m_tasks().at(index));
     case Qt::Key_Return:
     case Qt::Key_Enter: return m_actions.edit(m_tasks().at(index));

@@ -6,8 +6,8 @@
 
 namespace penvar {
 
-/// The tasks of one group as one painted widget. With the keyboard, Up and Down move through them, Space ticks one off
-/// and Return edits it.
+/// The tasks of one group as one painted widget. With the keyboard, Up and Down move through them and on into the
+/// group above or below, Space ticks one off and Return edits it.
 class TaskRows : public Painted<> {
 public:
     struct Actions {
@@ -30,6 +30,8 @@ private:
     qsizetype rowAt(int y) const;
     qsizetype focusedRow() const;
     void focusRow(qsizetype index);
+    /// Moves the focus to the nearest last or first row of the group above or below, when there is one.
+    void enterNeighbour(bool below);
 
     Bound<QList<Todo>> m_tasks;
     Actions m_actions;

@@ -1,6 +1,7 @@
 #include "ui/kit/Controls.h"
 
 #include "ui/kit/Button.h"
+#include "ui/kit/EventHook.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Shapes.h"
 
@@ -49,6 +50,31 @@ View checkMark(int edge, Bound<bool> checked)
     });
 }
 
+/// Like a group of radio buttons: Tab stops only at the chosen segment (or the first while none is chosen), and the
+/// arrow keys choose its neighbours.
+void joinAsOneTabStop(const QList<QAbstractButton*>& buttons)
+{
+    const auto updateStops = [buttons] {
+        const bool anyChecked = std::ranges::any_of(buttons, &QAbstractButton::isChecked);
+        for (QAbstractButton* button : buttons)
+            button->setFocusPolicy(
+                button->isChecked() || (!anyChecked && button == buttons.first()) ? Qt::TabFocus : Qt::NoFocus);
+    };
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QObject::connect(buttons[i], &QAbstractButton::toggled, buttons[i], updateStops);
+        onEvent(buttons[i], buttons[i], {QEvent::KeyPress}, [buttons, i](QEvent& event) {
+            const int key = static_cast<QKeyEvent&>(event).key();
+            const qsizetype next = key == Qt::Key_Left ? i - 1 : key == Qt::Key_Right ? i + 1 : -1;
+            if (next < 0 || next >= buttons.size())
+                return key == Qt::Key_Left || key == Qt::Key_Right;
+            buttons[next]->setFocus(key == Qt::Key_Left ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            buttons[next]->click();
+            return true;
+        });
+    }
+    updateStops();
+}
+
 } // namespace
 
 View Segmented::segment(Caption title, Bound<bool> selected, Action select, SegmentedStyle style)
@@ -63,8 +89,12 @@ View Segmented::segment(Caption title, Bound<bool> selected, Action select, Segm
 
 View Segmented::frame(Views segments, SegmentedStyle style)
 {
-    for (size_t i = 0; i < segments.size(); ++i)
+    QList<QAbstractButton*> buttons;
+    for (size_t i = 0; i < segments.size(); ++i) {
         segments[i].name(QString("segment%1").arg(i));
+        buttons << static_cast<QAbstractButton*>(segments[i].widget());
+    }
+    joinAsOneTabStop(buttons);
     const int space = style.compact ? 3 : 4;
     return row({.spacing = space, .padding = space}, segments).plate(card(style.compact ? 9 : 11));
 }

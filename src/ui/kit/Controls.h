@@ -15,7 +15,8 @@ struct SegmentedStyle {
 template <typename T>
 using Options = std::vector<std::pair<T, Caption>>;
 
-/// One choice among a few. The segments are buttons named "segment0", "segment1" and so on.
+/// One choice among a few. The segments are buttons named "segment0", "segment1" and so on. Tab stops at the chosen
+/// one only, and Left and Right choose its neighbours.
 class Segmented : public View {
 public:
     template <typename T>

@@ -35,6 +35,26 @@ TEST_F(Tasks, TheCheckboxAndSpaceToggleATaskWithoutOpeningIt)
     EXPECT_EQ(ModalWindow::current(), nullptr);
 }
 
+TEST_F(Tasks, UpAndDownWalkOnIntoTheNextGroup)
+{
+    const QList<TodoSection> sections = app->groupedTodos();
+    ASSERT_GE(sections.size(), 2);
+    today()->setFocus();
+    for (qsizetype i = 0; i < sections[0].items.size(); ++i)
+        Ui::press(Qt::Key_Down);
+    auto* next = Ui::find<TaskRows>("tasks " + rawValue(sections[1].group));
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    EXPECT_EQ(next->accessibleName(), sections[1].items.first().text);
+
+    Ui::press(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), today());
+    EXPECT_EQ(today()->accessibleName(), sections[0].items.last().text);
+    for (qsizetype i = 0; i < sections[0].items.size(); ++i)
+        Ui::press(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), today());
+    EXPECT_EQ(today()->accessibleName(), sections[0].items.first().text);
+}
+
 TEST_F(Tasks, ARequestCreatesATaskFromTheSheet)
 {
     app->requestNewTodo = true;

@@ -47,6 +47,27 @@ TEST(Controls, ASegmentReportsItsValueEvenWhenItIsSelected)
     EXPECT_TRUE(Ui::find<Button>("segment0")->isChecked());
 }
 
+TEST(Controls, TabStopsOnceInASegmentedControlAndTheArrowsChoose)
+{
+    Observed<int> selection{2};
+    auto* after = new QLineEdit;
+    const auto window =
+        Ui::show(column(View(new QLineEdit), Segmented(selection, {{1, "one"}, {2, "two"}, {3, "three"}}), View(after))
+                     .widget());
+    Ui::press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Ui::find("segment1"));
+    Ui::press(Qt::Key_Right);
+    Ui::press(Qt::Key_Right);
+    EXPECT_EQ(selection(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), Ui::find("segment2"));
+    Ui::press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    Ui::press(Qt::Key_Backtab);
+    Ui::press(Qt::Key_Left);
+    EXPECT_EQ(selection(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), Ui::find("segment1"));
+}
+
 TEST(Controls, InputsKeepEveryCharacterAndTheCaret)
 {
     Observed<QString> line{"ac"}, lines{"a\u00a0b"};
