@@ -24,7 +24,9 @@ CalendarView::CalendarView(AppState& state)
     const auto isNarrow = [width = widthOf(this)] { return width() < 440; };
     column({.spacing = 0, .align = Align::fill}, monthTitle().padding({0, 0, 0, 6}).visible(isNarrow),
         header(std::not_fn(isNarrow)), gap(16), weekdayRow(), gap(8),
-        View(new DayGrid(state, m_month, actions)).expand().name("dayGrid").accessibleName({"Monat", "Month"}))
+        scrolling(
+            View(new DayGrid(state, m_month, actions)).expand().name("dayGrid").accessibleName({"Monat", "Month"}))
+            .expand())
         .padding([isNarrow] { return isNarrow() ? Insets(8, 10) : Insets(24, 16, 24, 20); })
         .attachTo(this);
 

@@ -3,6 +3,7 @@
 #include "platform/Dates.h"
 #include "state/AppState.h"
 #include "ui/kit/MonthGrid.h"
+#include "ui/kit/Scroll.h"
 #include "ui/kit/UltrabeamMenu.h"
 
 namespace penvar {
@@ -19,6 +20,10 @@ DayGrid::DayGrid(const AppState& state, Bound<QDate> month, Actions actions)
     , m_actions(std::move(actions))
 {
     setFocusPolicy(Qt::TabFocus);
+    // Rows lower than that would cut their chips, so in a low window the grid grows and is scrolled instead.
+    watch(
+        this, [this] { return days().size() / 7; },
+        [this](qsizetype weeks) { setMinimumHeight(int(weeks) * (minRowHeight + spacing) - spacing); });
     View(this).accessibleName([this] {
         const std::optional<Chip> chip = focusedChip();
         return chip ? eventTitle(chip->event) : QString();
@@ -147,9 +152,10 @@ void DayGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: m_focusedChip = std::min(index + 1, all.size() - 1); break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: m_actions.edit(all[index].event); break;
-    default: event->ignore();
+    case Qt::Key_Enter: m_actions.edit(all[index].event); return;
+    default: return event->ignore();
     }
+    reveal(this, all[m_focusedChip()].rect);
 }
 
 } // namespace penvar

@@ -81,6 +81,10 @@ TEST_F(Calendar, AFullDayShowsFourEventsThatCanAllBeOpenedEvenInALowWindow)
     window->resize(700, 400);
     settle();
     EXPECT_EQ(grid->cellRect({2026, 7, 1}).height(), 88);
+    EXPECT_LE(grid->cellRect({2026, 7, 31}).bottom(), grid->height());
+    Ui::click("nextMonth");
+    EXPECT_LE(grid->cellRect({2026, 9, 6}).bottom(), grid->height());
+    Ui::click("previousMonth");
     EXPECT_TRUE(grid->cellRect({2026, 7, 1}).contains(grid->chipRect({2026, 7, 1}, 3)));
     EXPECT_EQ(grid->days()[2].moreEvents, 1);
     open(1, 3);
