@@ -22,12 +22,12 @@ CalendarView::CalendarView(AppState& state)
     };
     // Beside a note the margins shrink, and the month's name gets a line of its own.
     const auto isNarrow = [width = widthOf(this)] { return width() < 440; };
-    column({.spacing = 0, .align = Align::fill}, monthTitle().padding({0, 0, 0, 6}).visible(isNarrow),
-        header(std::not_fn(isNarrow)), gap(16), weekdayRow(), gap(8),
-        scrolling(
+    // In a low window the whole screen scrolls, so that the scroll bar keeps to the margin.
+    scrolling(
+        column({.spacing = 0, .align = Align::fill}, monthTitle().padding({0, 0, 0, 6}).visible(isNarrow),
+            header(std::not_fn(isNarrow)), gap(16), weekdayRow(), gap(8),
             View(new DayGrid(state, m_month, actions)).expand().name("dayGrid").accessibleName({"Monat", "Month"}))
-            .expand())
-        .padding([isNarrow] { return isNarrow() ? Insets(8, 10) : Insets(24, 16, 24, 20); })
+            .padding([isNarrow] { return isNarrow() ? Insets(8, 10) : Insets(24, 16, 24, 20); }))
         .attachTo(this);
 
     onRequest(this, state.requestNewEvent, [this] { newEvent(m_state.today()); });
