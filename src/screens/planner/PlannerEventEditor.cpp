@@ -63,6 +63,7 @@ View PlannerEventEditor::swatches()
                                .size(24, 24)
                                .accessibleName('#' + hex));
     }
+    joinAsOneTabStop(swatches);
     return row({.spacing = 10}, swatches);
 }
 

@@ -61,6 +61,7 @@ View TodoEditor::groupChips()
         chips.push_back(choiceChip(
             [=] { return localized(group); }, [=] { return chosen.get() == group; }, [=] { chosen.set(group); }));
     }
+    joinAsOneTabStop(chips);
     return flow(6, chips);
 }
 

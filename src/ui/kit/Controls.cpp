@@ -50,10 +50,13 @@ View checkMark(int edge, Bound<bool> checked)
     });
 }
 
-/// Like a group of radio buttons: Tab stops only at the chosen segment (or the first while none is chosen), and the
-/// arrow keys choose its neighbours.
-void joinAsOneTabStop(const QList<QAbstractButton*>& buttons)
+} // namespace
+
+void joinAsOneTabStop(const Views& choices)
 {
+    QList<QAbstractButton*> buttons;
+    for (const View& choice : choices)
+        buttons << static_cast<QAbstractButton*>(choice.widget());
     const auto updateStops = [buttons] {
         const bool anyChecked = std::ranges::any_of(buttons, &QAbstractButton::isChecked);
         for (QAbstractButton* button : buttons)
@@ -75,8 +78,6 @@ void joinAsOneTabStop(const QList<QAbstractButton*>& buttons)
     updateStops();
 }
 
-} // namespace
-
 View Segmented::segment(Caption title, Bound<bool> selected, Action select, SegmentedStyle style)
 {
     // Segments that share a width have room around their titles anyway.
@@ -89,12 +90,9 @@ View Segmented::segment(Caption title, Bound<bool> selected, Action select, Segm
 
 View Segmented::frame(Views segments, SegmentedStyle style)
 {
-    QList<QAbstractButton*> buttons;
-    for (size_t i = 0; i < segments.size(); ++i) {
+    for (size_t i = 0; i < segments.size(); ++i)
         segments[i].name(QString("segment%1").arg(i));
-        buttons << static_cast<QAbstractButton*>(segments[i].widget());
-    }
-    joinAsOneTabStop(buttons);
+    joinAsOneTabStop(segments);
     const int space = style.compact ? 3 : 4;
     return row({.spacing = space, .padding = space}, segments).plate(card(style.compact ? 9 : 11));
 }

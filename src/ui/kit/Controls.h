@@ -48,6 +48,10 @@ private:
     static View frame(Views segments, SegmentedStyle style);
 };
 
+/// Makes buttons that choose one of a few values act like radio buttons: Tab stops only at the checked one (or the
+/// first while none is), and Left and Right choose its neighbours.
+void joinAsOneTabStop(const Views& choices);
+
 struct NeonToggle : View {
     NeonToggle(Bound<bool> isOn, Action action);
     /// Flips the value.

@@ -30,9 +30,16 @@ TEST_F(Planner, AnEntryIsCreatedForTodayMovedAndDeleted)
     app->requestNewPlanner = true;
     Ui::enter("title", " Lauftreff ");
     Ui::click("#3ddc84");
+    // The swatches are one stop for Tab, and the arrows choose among them.
+    Ui::find("time")->setFocus();
+    Ui::press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Ui::find("#3ddc84"));
+    Ui::press(Qt::Key_Right);
+    Ui::press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Ui::find("cancel"));
     Ui::click("save");
     const PlannerEvent stored = app->db.loadEvents()->last();
-    EXPECT_EQ(stored, (PlannerEvent{stored.id, 6, "—", "Lauftreff", "3ddc84"}));
+    EXPECT_EQ(stored, (PlannerEvent{stored.id, 6, "—", "Lauftreff", "6a7098"}));
     EXPECT_TRUE(stored.id.startsWith("ev-"));
 
     Ui::click("Lauftreff");
