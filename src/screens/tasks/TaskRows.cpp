@@ -72,7 +72,7 @@ void TaskRows::focusRow(qsizetype index)
 void TaskRows::enterNeighbour(bool below)
 {
     // The groups follow one another in the focus chain as they do on the screen; the chain also wraps around, so
-    // only a group on the right side of this one counts.
+    // only a group on the side that was asked for counts.
     const int top = mapToGlobal(QPoint()).y();
     for (QWidget* next = below ? nextInFocusChain() : previousInFocusChain(); next != this;
          next = below ? next->nextInFocusChain() : next->previousInFocusChain()) {
