@@ -41,7 +41,8 @@ View NewPassword::rows(const Wording& wording, Bound<bool> choosing)
     return formRows({
         field(wording.caption,
             textField(m_text, {"mindestens 8 Zeichen", "at least 8 characters"}).secure().name("password").boxed()),
-        strengthBar().visible([this, choosing] { return choosing() && !m_text().isEmpty(); }),
+        strengthBar().visible(
+            [this, choosing, rated = wording.rated] { return rated && choosing() && !m_text().isEmpty(); }),
         field(wording.repeatCaption, textField(m_repetition).secure().name("repetition").boxed()).visible(choosing),
         row({.spacing = 6}, Sym("xmark.circle", 10, Theme::danger),
             label(wording.mismatch).font(Fonts::mono, 10).color(Theme::danger))
@@ -54,7 +55,8 @@ View NewPassword::passphraseRows(Caption caption)
 {
     return rows({.caption = std::move(caption),
         .repeatCaption = {"Passphrase wiederholen", "Repeat passphrase"},
-        .mismatch = {"Passphrasen stimmen nicht überein.", "Passphrases don't match."}});
+        .mismatch = {"Passphrasen stimmen nicht überein.", "Passphrases don't match."},
+        .rated = false});
 }
 
 View NewPassword::strengthBar()
@@ -62,7 +64,8 @@ View NewPassword::strengthBar()
     const auto rating = [this] { return ratingOf(strength(m_text())); };
     const auto color = [rating] { return rating().color; };
     return column({.spacing = 5}, progressBar([rating] { return rating().fraction; }, 5, color),
-        label([rating] { return rating().label; }).font(Fonts::mono, 10).color(color));
+        label([rating] { return rating().label; }).font(Fonts::mono, 10).color(color))
+        .name("strength");
 }
 
 } // namespace penvar

@@ -12,6 +12,8 @@ public:
         Caption caption;
         Caption repeatCaption;
         Caption mismatch;
+        /// Whether the strength meter is shown. Its words speak of passwords, so the passphrase sheets go without it.
+        bool rated = true;
     };
 
     const QString& text() const { return m_text(); }

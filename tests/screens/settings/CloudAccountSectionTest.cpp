@@ -43,6 +43,7 @@ TEST_F(CloudSection, RegistrationNeedsANameAndThePasswordTwice)
     Ui::click("Register");
     EXPECT_EQ(ModalWindow::current()->height(), 620);
     EXPECT_TRUE(Ui::sees("Decent password"));
+    EXPECT_TRUE(Ui::sees("strength"));
     Ui::enter("firstName", " Ada ");
     Ui::enter("repetition", "8 Chars.");
     EXPECT_TRUE(Ui::sees("Passwords don't match."));
@@ -95,6 +96,8 @@ TEST_F(CloudSection, SetUpIsOfferedAndBeginsOnlyOnceTheRecoveryKeyIsKept)
     b.signIn();
     ASSERT_TRUE(appears("repetition"));
     enterTwice(CloudDevice::passphrase);
+    // The meter rates passwords, and has no say about a passphrase.
+    EXPECT_FALSE(Ui::sees("strength"));
     Ui::click("submit");
     Ui::click("cancel");
     EXPECT_EQ(b->e2eeState(), E2EEState::notSetUp);
