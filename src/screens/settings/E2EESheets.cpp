@@ -24,7 +24,7 @@ E2EESetupSheet::E2EESetupSheet(AppState& state)
     const Views form{passphraseStep().visible([this] { return !showsKey(); }),
         recoveryStep().visible([this] { return showsKey(); }), errorLine(m_error)};
     sheet({sheetWidth, 400}, sheetHeader("lock.fill", {"E2EE einrichten", "Set up E2EE"}), form,
-        {spacer(), cancelButton(), submitButton(title, ready, [this] { proceed(); })})
+        {spacer(), cancelButton(), ModalWindow::defaultButton(submitButton(title, ready, [this] { proceed(); }))})
         .attachTo(this);
     // Left to itself the focus would move on to "Cancel".
     onChange(
@@ -132,9 +132,9 @@ E2EEChangeSheet::E2EEChangeSheet(AppState& state)
     });
     sheet({sheetWidth, 400}, sheetHeader("lock.fill", {"Passphrase ändern", "Change passphrase"}), {form},
         {spacer(), cancelButton(),
-            GradientButton({"ÄNDERN", "CHANGE"}, change)
-                .enabled([this] { return m_passphrase.isConfirmed(); })
-                .name("submit")})
+            ModalWindow::defaultButton(GradientButton({"ÄNDERN", "CHANGE"}, change)
+                                           .enabled([this] { return m_passphrase.isConfirmed(); })
+                                           .name("submit"))})
         .attachTo(this);
 }
 

@@ -104,7 +104,7 @@ TEST_F(CloudSection, SetUpIsOfferedAndBeginsOnlyOnceTheRecoveryKeyIsKept)
 
     Ui::click("e2eeSetUp");
     enterTwice(CloudDevice::passphrase);
-    Ui::click("submit");
+    Ui::press(Qt::Key_Return);
     Ui::press(Qt::Key_Space);
     EXPECT_FALSE(canPress("submit"));
     Ui::click("keptKey");
@@ -149,7 +149,7 @@ TEST_F(CloudSection, UnlocksChangesThePassphraseAndLocks)
     Ui::click("e2eeMenu");
     Ui::click("Change passphrase …");
     enterTwice("a new passphrase");
-    Ui::click("submit");
+    Ui::press(Qt::Key_Return);
     Ui::click("e2eeMenu");
     Ui::click("Lock");
     Ui::click("e2eeUnlock");
