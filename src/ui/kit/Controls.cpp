@@ -55,8 +55,11 @@ View checkMark(int edge, Bound<bool> checked)
 void joinAsOneTabStop(const Views& choices)
 {
     QList<QAbstractButton*> buttons;
-    for (const View& choice : choices)
-        buttons << static_cast<QAbstractButton*>(choice.widget());
+    for (const View& choice : choices) {
+        // A modifier may have wrapped the button in a box.
+        auto* button = qobject_cast<QAbstractButton*>(choice.widget());
+        buttons << (button ? button : choice.widget()->findChild<QAbstractButton*>());
+    }
     const auto updateStops = [buttons] {
         const bool anyChecked = std::ranges::any_of(buttons, &QAbstractButton::isChecked);
         for (QAbstractButton* button : buttons)
