@@ -100,7 +100,7 @@ void DayCell::paintChip(QPainter& painter, const QRect& chip, const CalEvent& ev
         const QRect mark(rest.right() + 1 + itemGap, rest.top(), repeatMarkWidth, rest.height());
         MI::paintSymbol(painter, mark, "repeat", 7, theme().textMute);
     }
-    paintText(painter, rest, title, m_titleFont, theme().isDark() ? QColor(0xc7ccd8) : theme().text);
+    paintText(painter, rest, title, m_titleFont, theme().bodyText());
 }
 
 /// Under the chips, or beside the day's number where there is no room for that.

@@ -1,6 +1,7 @@
 #include "screens/settings/AccountRows.h"
 
 #include "ui/kit/Kit.h"
+#include "ui/theme/Palette.h"
 
 namespace penvar {
 
@@ -13,7 +14,7 @@ View statusDot(DAVSyncStatus::State state)
     switch (state) {
     case idle: return dot(diameter, &Theme::textMute);
     case syncing: return spinner(10);
-    case ok: return dot(diameter, QColor(0x22e6ff));
+    case ok: return dot(diameter, QColor(Palette::Neon::cyan));
     case failed: return dot(diameter, Theme::danger);
     }
     Q_UNREACHABLE();

@@ -1,6 +1,7 @@
 #include "screens/settings/LookCards.h"
 
 #include "ui/kit/Kit.h"
+#include "ui/theme/Palette.h"
 
 namespace penvar {
 
@@ -56,19 +57,26 @@ View themeCard(Observed<Appearance>& selection, Appearance appearance, Caption t
 
 } // namespace
 
+// A miniature pictures the choice, not the current theme, so the neon colours are fixed.
+
 View styleCards(Observed<Skin>& skin)
 {
+    const Theme neonDark(Appearance::dark);
     return row(cardPair,
         styleCard(skin, Skin::neon, "Neon", {"Ultrabeam · Verläufe · Glow", "Ultrabeam · gradients · glow"},
-            {.ground = 0x141d38, .accent = Color::horizontalGradient(0xff2d78, 0x7a1ce0), .line = 0x2d3a64}),
+            {.ground = neonDark.canvas,
+                .accent = Color::horizontalGradient(Palette::Neon::magenta, Palette::Neon::violet),
+                .line = neonDark.border}),
         styleCard(skin, Skin::macOS, "macOS", {"Clean · Systemschrift · flach", "Clean · system font · flat"},
             {.ground = 0xe9e9ee, .accent = QColor(0x0a84ff), .line = 0xc8c8cf}));
 }
 
 View themeCards(Observed<Appearance>& appearance)
 {
-    return row(cardPair, themeCard(appearance, Appearance::light, {"Hell", "Light"}, 0xf4f5fc, 0xe3e1ef),
-        themeCard(appearance, Appearance::dark, {"Dunkel", "Dark"}, 0x141d38, 0x2d3a64));
+    const Theme neonLight(Appearance::light), neonDark(Appearance::dark);
+    return row(cardPair,
+        themeCard(appearance, Appearance::light, {"Hell", "Light"}, neonLight.canvas, neonLight.border),
+        themeCard(appearance, Appearance::dark, {"Dunkel", "Dark"}, neonDark.canvas, neonDark.border));
 }
 
 } // namespace penvar

@@ -22,23 +22,18 @@ RowStyle styleOf(PreviewRow::Kind kind, const Theme& theme, qreal base)
     case heading1: return {Fonts::display(scaled(26), QFont::ExtraBold), theme.text};
     case heading2: return {Fonts::display(scaled(19), QFont::Bold), theme.text};
     case heading3: return {Fonts::tracked(Fonts::display(scaled(14), QFont::DemiBold), 0.5), theme.cyan};
-    case paragraph: return withMarkup(base, bodyColor(theme), 6);
-    case code: return {Fonts::mono(scaled(12.5)), bodyColor(theme), 0, {18, 16, 18, 16}};
-    case listItem: return withMarkup(base, bodyColor(theme), 4);
+    case paragraph: return withMarkup(base, theme.bodyText(), 6);
+    case code: return {Fonts::mono(scaled(12.5)), theme.bodyText(), 0, {18, 16, 18, 16}};
+    case listItem: return withMarkup(base, theme.bodyText(), 4);
     case quote: return withMarkup(base, theme.textDim, 5, {21, 10, 18, 10});
     case tableHeader: return {Fonts::tracked(Fonts::mono(scaled(11)), 0.5), theme.textDim, 0, cellPadding};
-    case tableRow: return withMarkup(scaled(13), bodyColor(theme), 0, cellPadding);
+    case tableRow: return withMarkup(scaled(13), theme.bodyText(), 0, cellPadding);
     case rule: return {Fonts::text(base), theme.border};
     }
     Q_UNREACHABLE();
 }
 
 } // namespace
-
-QColor bodyColor(const Theme& theme)
-{
-    return theme.isDark() ? QColor(0xc7, 0xcc, 0xd8) : theme.text;
-}
 
 PreviewStyle::PreviewStyle(const Theme& theme, qreal baseSize)
     : m_theme(theme)

@@ -10,9 +10,6 @@
 
 namespace penvar {
 
-/// The colour of running text in the editor and the preview. In the dark it is softer than the theme's text.
-QColor bodyColor(const Theme& theme);
-
 /// How one kind of row sets its text.
 struct RowStyle {
     QFont font;

@@ -1,10 +1,10 @@
 #include "ui/editor/SourceView.h"
 
 #include "platform/Observed.h"
-#include "ui/editor/PreviewStyle.h"
 #include "ui/editor/SourceLayout.h"
 #include "ui/theme/Color.h"
 #include "ui/theme/Fonts.h"
+#include "ui/theme/Theme.h"
 
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -20,7 +20,7 @@ QPalette paletteFor(const Theme& theme)
 {
     QPalette palette;
     palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, bodyColor(theme));
+    palette.setColor(QPalette::Text, theme.bodyText());
     palette.setColor(QPalette::Highlight, Color::faded(theme.primary, theme.isDark() ? 0.36 : 0.24));
     palette.setColor(QPalette::Link, theme.primary);
     return palette;

@@ -1,6 +1,7 @@
 #include "ui/theme/Logo.h"
 
 #include "ui/theme/Color.h"
+#include "ui/theme/Palette.h"
 
 #include <QPainter>
 
@@ -21,7 +22,7 @@ void paintLogo(QPainter& painter, const QRectF& square)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Color::diagonalGradient(0xff2d78, 0x7a1ce0));
+    painter.setBrush(Color::diagonalGradient(Palette::Neon::magenta, Palette::Neon::violet));
     painter.drawRoundedRect(square, edge * logoCornerShare, edge * logoCornerShare);
 
     painter.translate(square.center());

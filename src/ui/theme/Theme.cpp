@@ -2,21 +2,15 @@
 
 #include "platform/Observed.h"
 #include "ui/theme/Color.h"
+#include "ui/theme/Palette.h"
 
 #include <QPainter>
 
 namespace penvar {
 
+using namespace Palette;
+
 namespace {
-
-namespace Neon {
-constexpr QRgb magenta = 0xff2d78, cyan = 0x22e6ff, violet = 0x7a1ce0, grey = 0x6a7098;
-}
-
-namespace System {
-constexpr QRgb accent = 0x007aff, pink = 0xff2d55, teal = 0x30b0c7, purple = 0xaf52de, grey = 0x8e8e93, red = 0xff3b30,
-               orange = 0xff9500;
-}
 
 struct PaletteRow {
     QColor Theme::*color;
@@ -75,6 +69,11 @@ QColor Theme::brandColor(const QString& hex) const
         {"ff2d78", System::pink}, {"22e6ff", System::teal}, {"7a1ce0", System::purple}, {"6a7098", System::grey}};
     const QColor own = Color::fromHex(hex);
     return isNeon() ? own : systemColors.value(hex.toLower(), own.rgb());
+}
+
+QColor Theme::bodyText() const
+{
+    return isDark() ? QColor(0xc7ccd8) : text;
 }
 
 QColor Theme::priorityColor(Priority priority) const

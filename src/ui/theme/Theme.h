@@ -43,6 +43,9 @@ struct Theme {
 
     /// The colour for the stored colour text of a notebook, a planner entry or a calendar.
     QColor brandColor(const QString& hex) const;
+    /// The colour of running text: of the editor, the preview and calendar entries. In the dark it is softer than
+    /// `text`.
+    QColor bodyText() const;
     QColor priorityColor(Priority priority) const;
     void paintWindowBackground(QPainter& painter, const QRectF& window) const;
 
