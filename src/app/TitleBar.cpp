@@ -13,8 +13,6 @@ constexpr int newNoteMenuWidth = 210;
 
 constexpr QChar sidebarGlyph{0xf114};
 constexpr QChar columnsGlyph{0xe9bd};
-constexpr QChar sunGlyph{0xe518};
-constexpr QChar moonGlyph{0xe51c};
 constexpr QChar gearGlyph{0xe8b8};
 
 View columnToggle(QChar glyph, Observed<bool>& collapsed, Caption hide, Caption show)
@@ -27,7 +25,7 @@ View columnToggle(QChar glyph, Observed<bool>& collapsed, Caption hide, Caption 
 View appearanceSwitch(AppState& state)
 {
     const auto isDark = [&state] { return state.appearance() == Appearance::dark; };
-    return TitlebarIconButton([isDark] { return isDark() ? sunGlyph : moonGlyph; }, false,
+    return TitlebarIconButton([isDark] { return QChar(isDark() ? MI::sunGlyph : MI::moonGlyph); }, false,
         {"Hell/Dunkel umschalten", "Toggle light/dark"},
         [&state, isDark] { state.appearance = isDark() ? Appearance::light : Appearance::dark; });
 }

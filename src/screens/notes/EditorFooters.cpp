@@ -9,9 +9,6 @@ namespace penvar {
 
 namespace {
 
-constexpr char16_t sunGlyph = 0xE518;
-constexpr char16_t moonGlyph = 0xE51C;
-
 /// The colours of one side of the split.
 struct Look {
     const AppState& state;
@@ -76,8 +73,8 @@ View previewAppearanceToggle(AppState& state)
             .help(std::move(help));
     };
     return row({.spacing = 2, .padding = 2},
-        segment(Appearance::light, sunGlyph, {"Heller Hintergrund", "Light background"}),
-        segment(Appearance::dark, moonGlyph, {"Dunkler Hintergrund", "Dark background"}))
+        segment(Appearance::light, MI::sunGlyph, {"Heller Hintergrund", "Light background"}),
+        segment(Appearance::dark, MI::moonGlyph, {"Dunkler Hintergrund", "Dark background"}))
         .plate({.radius = 7, .fill = look(&Theme::surface), .stroke = look(&Theme::border)});
 }
 

@@ -12,6 +12,10 @@ namespace penvar::MI {
 /// The question mark that stands for a name which is not in the table.
 inline constexpr char16_t fallbackGlyph = 0xE887;
 
+/// The light and the dark appearance, wherever a control chooses between them.
+inline constexpr char16_t sunGlyph = 0xE518;
+inline constexpr char16_t moonGlyph = 0xE51C;
+
 /// A symbol is drawn this much larger than its nominal size, to make up for the font's generous margins.
 inline constexpr qreal symbolScale = 1.34;
 
