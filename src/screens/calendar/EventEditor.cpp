@@ -41,11 +41,8 @@ Views EventEditor::form()
     const Caption allDay{"Ganztägig", "All-day"};
     const auto showTime = [this] { return !m_draft().allDay; };
     return {
-        field({"Titel", "Title"},
-            textField(member(m_draft, &CalEvent::summary), {"Terminname", "Event name"})
-                .font(Fonts::text, 15, QFont::DemiBold)
-                .name("title")
-                .boxed()),
+        field(
+            {"Titel", "Title"}, titleField(member(m_draft, &CalEvent::summary), {"Terminname", "Event name"}, "title")),
         field({"Kalender", "Calendar"}, calendarPicker()),
         row(label(allDay).font(Fonts::text, 13, QFont::Medium), spacer(),
             NeonToggle(member(m_draft, &CalEvent::allDay)).accessibleName(allDay).name("allDay")),

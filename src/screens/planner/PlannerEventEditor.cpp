@@ -27,10 +27,7 @@ Views PlannerEventEditor::form()
 {
     return {
         field({"Titel", "Title"},
-            textField(member(m_draft, &PlannerEvent::title), {"Terminname", "Entry name"})
-                .font(Fonts::text, 15, QFont::DemiBold)
-                .name("title")
-                .boxed()),
+            titleField(member(m_draft, &PlannerEvent::title), {"Terminname", "Entry name"}, "title")),
         field({"Wochentag", "Weekday"}, weekdayPicker()),
         field({"Zeit", "Time"},
             textField(member(m_draft, &PlannerEvent::time), {"z. B. 14:00 oder ganztägig", "e.g. 2 PM or all day"})

@@ -28,10 +28,7 @@ Views TodoEditor::form()
     const Caption onlyText{"In der Liste nur den Text zeigen", "Show only the text in the list"};
     return {
         field({"Aufgabe", "Task"},
-            textField(member(m_draft, &Todo::text), {"Was ist zu tun?", "What needs doing?"})
-                .font(Fonts::text, 15, QFont::DemiBold)
-                .name("text")
-                .boxed()),
+            titleField(member(m_draft, &Todo::text), {"Was ist zu tun?", "What needs doing?"}, "text")),
         field({"Priorität", "Priority"}, priorityPicker()),
         field({"Zeitpunkt", "When"}, groupChips()),
         row({.spacing = 16, .uniform = true},

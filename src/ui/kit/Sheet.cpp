@@ -4,6 +4,7 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/Scroll.h"
 #include "ui/kit/Shapes.h"
+#include "ui/kit/TextField.h"
 
 namespace penvar {
 
@@ -51,6 +52,11 @@ View noteLine(const QString& symbol, Caption text)
 {
     return row({.spacing = 6, .align = Align::start}, Sym(symbol, 10, &Theme::textMute),
         label(std::move(text)).font(Fonts::mono, 10).color(&Theme::textMute).wrap());
+}
+
+View titleField(Binding<QString> text, Caption placeholder, const QString& name)
+{
+    return textField(std::move(text), std::move(placeholder)).font(Fonts::text, 15, QFont::DemiBold).name(name).boxed();
 }
 
 View errorLine(Caption text)

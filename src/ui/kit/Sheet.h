@@ -23,6 +23,8 @@ View field(Caption caption, View control);
 
 /// A symbol and a small, muted text.
 View noteLine(const QString& symbol, Caption text);
+/// The boxed line that names the edited item, at the top of its sheet and in larger type than the other fields.
+View titleField(Binding<QString> text, Caption placeholder, const QString& name);
 /// Named "error", and shown only while the text is not empty.
 View errorLine(Caption text);
 
