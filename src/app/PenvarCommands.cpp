@@ -68,7 +68,7 @@ void PenvarCommands::addGoMenu()
     command(go, {"Kalender", "Calendar"}, "Ctrl+4", goTo(AppView::calendar));
     go->addSeparator();
     command(go, {"Stil umschalten (Neon / macOS)", "Toggle Style (Neon / macOS)"}, "Ctrl+J",
-        [this] { m_state.skin = m_state.skin() == Skin::neon ? Skin::macOS : Skin::neon; });
+        [this] { m_state.toggleSkin(); });
     command(go, {"Suchen …", "Search …"}, "Ctrl+K",
         [this] { m_state.searchFocusRequest = m_state.searchFocusRequest() + 1; });
     command(go, {"In Notiz suchen …", "Find in Note …"}, "Ctrl+F", [this] {

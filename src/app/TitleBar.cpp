@@ -26,8 +26,7 @@ View appearanceSwitch(AppState& state)
 {
     const auto isDark = [&state] { return state.appearance() == Appearance::dark; };
     return TitlebarIconButton([isDark] { return QChar(isDark() ? MI::sunGlyph : MI::moonGlyph); }, false,
-        {"Hell/Dunkel umschalten", "Toggle light/dark"},
-        [&state, isDark] { state.appearance = isDark() ? Appearance::light : Appearance::dark; });
+        {"Hell/Dunkel umschalten", "Toggle light/dark"}, [&state] { state.toggleAppearance(); });
 }
 
 View settingsButton(AppState& state)

@@ -181,6 +181,8 @@ public:
     /// Observed, so that what is marked as today moves on after midnight.
     QDate today() const;
     void toggleSettings();
+    void toggleSkin();
+    void toggleAppearance();
     void updateAvailableWidth(double width);
     void closeSearch();
     std::optional<qsizetype> savedCaret(const QString& noteID) const;

@@ -42,6 +42,16 @@ void AppState::toggleSettings()
     }
 }
 
+void AppState::toggleSkin()
+{
+    skin = skin() == Skin::neon ? Skin::macOS : Skin::neon;
+}
+
+void AppState::toggleAppearance()
+{
+    appearance = appearance() == Appearance::dark ? Appearance::light : Appearance::dark;
+}
+
 void AppState::updateAvailableWidth(double width)
 {
     constexpr double widthForNavigation = 720;

@@ -25,13 +25,9 @@ QList<Command> commands(AppState& state)
         command("c3", loc("Planer öffnen", "Open Planner"), {}, "befehl planer kalender planner",
             [&state] { state.view = AppView::planner; }),
         command("c4", loc("Erscheinungsbild umschalten", "Toggle Appearance"), {},
-            "befehl theme hell dunkel design light dark",
-            [&state] {
-                state.appearance = state.appearance() == Appearance::dark ? Appearance::light : Appearance::dark;
-            }),
+            "befehl theme hell dunkel design light dark", [&state] { state.toggleAppearance(); }),
         command("c6", loc("Stil umschalten (Neon / macOS)", "Toggle Style (Neon / macOS)"), shortcutHint("J"),
-            "befehl stil skin neon macos look clean style",
-            [&state] { state.skin = state.skin() == Skin::neon ? Skin::macOS : Skin::neon; }),
+            "befehl stil skin neon macos look clean style", [&state] { state.toggleSkin(); }),
         command("c5", loc("Einstellungen", "Settings"), shortcutHint(","), "befehl einstellungen settings",
             [&state] { state.view = AppView::settings; }),
     };
