@@ -9,7 +9,7 @@ class AppState;
 /// The modes that draw the interface into PNG files. Each tells whether it has written all of them.
 namespace penvar::Snapshot {
 
-/// The six main screens, in the neon skin in German and in the plain skin in English.
+/// The six main screens, in the neon skin in German and in the macOS skin in English.
 bool run(const QString& dir);
 
 /// The application icon, at 1024 × 1024 pixels. The folder of `path` has to be there.

@@ -67,7 +67,7 @@ TEST_F(Renderers, TheReviewPicturesAreThirteenAndTheSettingsPageIsScrolled)
         {"boss-key", {1200, 760}}, {"boss-lcars", {1200, 760}}};
     expectRendered(expected);
 
-    // At the top of the page, the light miniature of the plain skin would stand here.
+    // At the top of the page, the light miniature of the macOS skin would stand here.
     EXPECT_LT(QImage(output.filePath("settings-secret.png")).pixelColor(900, 150).lightness(), 200);
 }
 

@@ -27,7 +27,7 @@ struct Theme {
     /// Text, in falling emphasis.
     QColor text, textDim, textMute;
     QColor codeBg;
-    /// The accent and the two secondary colours. In the plain skin all three are the system accent.
+    /// The accent and the two secondary colours. In the macOS skin all three are the system accent.
     QColor primary, cyan, purple;
     /// Transparent unless the skin is neon and its glow is on.
     QColor glowColor;
