@@ -157,12 +157,4 @@ QString AppState::storeFailure()
     return loc("Die Änderung wurde nicht gespeichert", "The change was not saved");
 }
 
-void AppState::reportFailedWrite()
-{
-    raiseAlert({.title = storeFailure(),
-        .message = loc("Diese Datei lässt sich nicht schreiben. Vielleicht ist sie gesperrt oder die Festplatte voll:",
-                       "This file cannot be written. It may be locked, or the disk may be full:")
-            + "\n" + db.path()});
-}
-
 } // namespace penvar

@@ -78,6 +78,14 @@ void AppState::raiseAlert(const Alert& alert)
         alerts.modify([&](QList<Alert>& waiting) { waiting.append(alert); });
 }
 
+void AppState::reportFailedWrite()
+{
+    raiseAlert({.title = storeFailure(),
+        .message = loc("Diese Datei lässt sich nicht schreiben. Vielleicht ist sie gesperrt oder die Festplatte voll:",
+                       "This file cannot be written. It may be locked, or the disk may be full:")
+            + "\n" + db.path()});
+}
+
 void AppState::dismissAlert()
 {
     alerts = alerts.peek().mid(1);
