@@ -1,6 +1,7 @@
 #include "screens/tasks/TaskCard.h"
 
 #include "ui/kit/Controls.h"
+#include "ui/kit/MonthGrid.h"
 #include "ui/kit/TextBlock.h"
 #include "ui/theme/Fonts.h"
 #include "ui/theme/Glyphs.h"
@@ -35,9 +36,9 @@ TaskCard::Measured& TaskCard::measuredFor(const QFont& title, const QFont& detai
 
 QString localizedDue(const QString& due)
 {
-    static const QHash<QString, QString> english{{"Heute", "Today"}, {"Mo", "Mon"}, {"Di", "Tue"}, {"Mi", "Wed"},
-        {"Do", "Thu"}, {"Fr", "Fri"}, {"Sa", "Sat"}, {"So", "Sun"}};
-    return loc(due, due.startsWith("KW ") ? due.sliced(1) : english.value(due, due));
+    if (const auto weekday = weekdayOfGermanLabel(due))
+        return weekdayLabel(*weekday);
+    return loc(due, due.startsWith("KW ") ? due.sliced(1) : due == "Heute" ? "Today" : due);
 }
 
 TaskCard::TaskCard()

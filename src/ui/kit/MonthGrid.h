@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 namespace penvar {
 
 /// The days that a month's page shows: five or six whole weeks, from a Monday.
@@ -20,5 +22,7 @@ struct MonthGrid {
 
 /// "Mo" or "Mon" for 0, in the interface language.
 QString weekdayLabel(int weekday);
+/// The weekday, from 0 for Monday, whose German label `label` is, or nothing. Tasks store their day in German.
+std::optional<int> weekdayOfGermanLabel(QStringView label);
 
 } // namespace penvar
