@@ -11,7 +11,7 @@ namespace penvar {
 
 namespace {
 
-QAction* command(QMenu* menu, Caption title, const char* shortcut, Action action)
+QAction* command(QMenu* menu, Caption title, const QString& shortcut, Action action)
 {
     auto* item = new QAction(menu);
     item->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
@@ -42,7 +42,8 @@ void PenvarCommands::addApplicationMenu()
     QMenu* application = menu(Product::name);
     command(application, {"Über Penvar", "About Penvar"}, "", [this] { AboutWindow::show(&m_window); });
     application->addSeparator();
-    command(application, {"Einstellungen …", "Settings …"}, "Ctrl+,", goTo(AppView::settings));
+    command(
+        application, {"Einstellungen …", "Settings …"}, QString("Ctrl+") + Shortcut::settings, goTo(AppView::settings));
     application->addSeparator();
     command(application, {"Penvar beenden", "Quit Penvar"}, "Ctrl+Q", [this] { m_window.close(); });
 }
@@ -50,7 +51,7 @@ void PenvarCommands::addApplicationMenu()
 void PenvarCommands::addFileMenu()
 {
     QMenu* file = menu({"Datei", "File"});
-    command(file, {"Neue Notiz", "New Note"}, "Ctrl+N", [this] { m_state.createNote(); });
+    command(file, {"Neue Notiz", "New Note"}, QString("Ctrl+") + Shortcut::newNote, [this] { m_state.createNote(); });
     command(file, {"Neue Aufgabe", "New Task"}, "Ctrl+Shift+N", goTo(AppView::tasks));
     file->addSeparator();
     command(file, {"Notizbuch öffnen …", "Open Notebook …"}, "Ctrl+O",
@@ -67,9 +68,9 @@ void PenvarCommands::addGoMenu()
     command(go, {"Planer", "Planner"}, "Ctrl+3", goTo(AppView::planner));
     command(go, {"Kalender", "Calendar"}, "Ctrl+4", goTo(AppView::calendar));
     go->addSeparator();
-    command(go, {"Stil umschalten (Neon / macOS)", "Toggle Style (Neon / macOS)"}, "Ctrl+J",
-        [this] { m_state.toggleSkin(); });
-    command(go, {"Suchen …", "Search …"}, "Ctrl+K",
+    command(go, {"Stil umschalten (Neon / macOS)", "Toggle Style (Neon / macOS)"},
+        QString("Ctrl+") + Shortcut::toggleSkin, [this] { m_state.toggleSkin(); });
+    command(go, {"Suchen …", "Search …"}, QString("Ctrl+") + Shortcut::search,
         [this] { m_state.searchFocusRequest = m_state.searchFocusRequest() + 1; });
     command(go, {"In Notiz suchen …", "Find in Note …"}, "Ctrl+F", [this] {
         if (!m_state.showFindBar())

@@ -20,4 +20,10 @@ inline constexpr std::array rawValues<SplitCompanion>{"preview", "tasks", "plann
 
 QString localized(SplitCompanion companion);
 
+/// The keys that go with Ctrl for the commands offered in more than one place: the menu binds them, and the search
+/// field and its palette show them.
+namespace Shortcut {
+inline constexpr auto newNote = "N", search = "K", toggleSkin = "J", settings = ",";
+}
+
 } // namespace penvar

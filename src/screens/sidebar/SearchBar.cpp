@@ -17,7 +17,7 @@ SearchBar::SearchBar(AppState& state)
             .onSubmit([this] { m_items.run(m_items.selectedIndex()); })
             .name("search")
             .as(m_field),
-        label([] { return shortcutHint("K"); })
+        label([] { return shortcutHint(Shortcut::search); })
             .font(Fonts::mono, 11)
             .color(&Theme::textMute)
             .padding(6, 1)

@@ -18,7 +18,7 @@ QList<Command> commands(AppState& state)
         return Command{{.id = id, .label = label, .hint = hint, .isCommand = true, .action = action}, key};
     };
     return {
-        command("c1", loc("Neue Notiz", "New Note"), shortcutHint("N"), "befehl neue notiz new note",
+        command("c1", loc("Neue Notiz", "New Note"), shortcutHint(Shortcut::newNote), "befehl neue notiz new note",
             [&state] { state.createNote(); }),
         command("c2", loc("Neue Aufgabe", "New Task"), {}, "befehl neue aufgabe new task",
             [&state] { state.view = AppView::tasks; }),
@@ -26,10 +26,11 @@ QList<Command> commands(AppState& state)
             [&state] { state.view = AppView::planner; }),
         command("c4", loc("Erscheinungsbild umschalten", "Toggle Appearance"), {},
             "befehl theme hell dunkel design light dark", [&state] { state.toggleAppearance(); }),
-        command("c6", loc("Stil umschalten (Neon / macOS)", "Toggle Style (Neon / macOS)"), shortcutHint("J"),
-            "befehl stil skin neon macos look clean style", [&state] { state.toggleSkin(); }),
-        command("c5", loc("Einstellungen", "Settings"), shortcutHint(","), "befehl einstellungen settings",
-            [&state] { state.view = AppView::settings; }),
+        command("c6", loc("Stil umschalten (Neon / macOS)", "Toggle Style (Neon / macOS)"),
+            shortcutHint(Shortcut::toggleSkin), "befehl stil skin neon macos look clean style",
+            [&state] { state.toggleSkin(); }),
+        command("c5", loc("Einstellungen", "Settings"), shortcutHint(Shortcut::settings),
+            "befehl einstellungen settings", [&state] { state.view = AppView::settings; }),
     };
 }
 
