@@ -85,24 +85,6 @@ QColor Theme::priorityColor(Priority priority) const
     return isNeon() ? Neon::grey : System::grey;
 }
 
-void Theme::paintWindowBackground(QPainter& painter, const QRectF& window) const
-{
-    if (!isNeon()) {
-        painter.fillRect(window, canvas);
-        return;
-    }
-    const auto light = [&](QRgb color, qreal opacity, QPointF unitCentre, qreal radius) {
-        const QPointF centre(unitCentre.x() * window.width(), unitCentre.y() * window.height());
-        QRadialGradient radial(window.topLeft() + centre, radius);
-        radial.setStops({{0, Color::faded(color, opacity)}, {1, Color::faded(color, 0)}});
-        painter.fillRect(window, radial);
-    };
-    painter.fillRect(window, QColor(isDark() ? 0x05070f : 0xeef0fa));
-    light(Neon::violet, isDark() ? 0.3 : 0.1, {0.1, -0.1}, 700);
-    light(Neon::cyan, isDark() ? 0.14 : 0.1, {1.1, 0.04}, 620);
-    light(Neon::magenta, isDark() ? 0.18 : 0.08, {0.88, 1.18}, 720);
-}
-
 const Theme& theme()
 {
     return currentTheme()();

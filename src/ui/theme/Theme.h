@@ -47,7 +47,6 @@ struct Theme {
     /// `text`.
     QColor bodyText() const;
     QColor priorityColor(Priority priority) const;
-    void paintWindowBackground(QPainter& painter, const QRectF& window) const;
 
     bool operator==(const Theme&) const = default;
 };
