@@ -364,6 +364,7 @@ private:
     void languageAssigned();
 
     void editNote(Note note);
+    Timestamp editedAt(const Note& note) const;
     void selectionAssigned();
     void refreshPreview();
     void noteListChanged();

@@ -2,13 +2,20 @@
 
 namespace penvar {
 
+/// The time that the store will give the edit, so that the card shows it before the next reload too: a note that
+/// another device dated ahead of this clock keeps moving forward.
+Timestamp AppState::editedAt(const Note& note) const
+{
+    return std::max(clock(), note.updated + updateStep);
+}
+
 void AppState::updateSelectedBody(const QString& text)
 {
     auto row = notes.row(selectedNoteID.peek());
     if (!row)
         return;
     row->note.body = text;
-    row->note.updated = clock();
+    row->note.updated = editedAt(row->note);
     editNote(std::move(row->note));
     m_saveDelay.restart();
     m_previewDelay.restart();
@@ -21,7 +28,7 @@ void AppState::updateNoteTitle(const QString& id, const QString& title)
     if (!row)
         return;
     row->note.title = title;
-    row->note.updated = clock();
+    row->note.updated = editedAt(row->note);
     editNote(std::move(row->note));
     flushNotePersist();
 }

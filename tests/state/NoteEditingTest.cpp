@@ -34,6 +34,21 @@ TEST_F(NoteEditing, TypingWithoutAPauseIsSavedAllTheSame)
     }));
 }
 
+TEST_F(NoteEditing, ANoteDatedAheadOfThisClockShowsTheTimeThatTheStoreGivesItsEdit)
+{
+    app.now = 1'800'000'000;
+    Note ahead = app->notes.row(first).value().note;
+    ahead.updated = *app.now + 3600;
+    ASSERT_TRUE(app->db.upsertNote(ahead, 0));
+    app->reloadContentFromDB();
+
+    app->updateSelectedBody("Written here");
+    ASSERT_TRUE(app->flushNotePersist());
+    const Timestamp shown = app->notes.row(first).value().note.updated;
+    EXPECT_GT(shown, *app.now + 3600);
+    EXPECT_EQ(shown, app->db.loadNoteRow(first).value().note.updated);
+}
+
 TEST_F(NoteEditing, LeavingTheNoteSavesItAndItsTagStillArrives)
 {
     app->updateSelectedBody("#alpha");
