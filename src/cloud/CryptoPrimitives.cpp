@@ -1,7 +1,7 @@
 #include "cloud/CryptoPrimitives.h"
 
+#include <openssl/core_names.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <limits>
@@ -78,8 +78,17 @@ private:
 
 QByteArray hmac(const QByteArray& key, const QByteArray& message)
 {
+    // The one-shot HMAC() looks the algorithm up on every call, which costs more than the hashing of a short text.
+    static EVP_MAC* const mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    static char digest[] = "SHA256";
+    const OSSL_PARAM parameters[] = {
+        OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0), OSSL_PARAM_construct_end()};
+    const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context(EVP_MAC_CTX_new(mac), EVP_MAC_CTX_free);
     QByteArray code(keySize, Qt::Uninitialized);
-    require(HMAC(EVP_sha256(), in(key), length(key), in(message), message.size(), out(code), nullptr) != nullptr);
+    size_t written = 0;
+    require(context && EVP_MAC_init(context.get(), in(key), key.size(), parameters));
+    require(EVP_MAC_update(context.get(), in(message), message.size()));
+    require(EVP_MAC_final(context.get(), out(code), &written, code.size()) && written == size_t(keySize));
     return code;
 }
 
