@@ -38,7 +38,7 @@ std::optional<QByteArray> LocalVault::masterKey() const
 
 bool LocalVault::save(const Vault& vault, Timestamp now)
 {
-    return write(vault, {.updated = std::max(now, updated() + updateStep), .dirty = true});
+    return write(vault, {.updated = monotonicUpdated(updated(), now), .dirty = true});
 }
 
 bool LocalVault::setUnsent(bool unsent)

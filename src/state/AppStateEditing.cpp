@@ -6,7 +6,7 @@ namespace penvar {
 /// another device dated ahead of this clock keeps moving forward.
 Timestamp AppState::editedAt(const Note& note) const
 {
-    return std::max(clock(), note.updated + updateStep);
+    return monotonicUpdated(note.updated, clock());
 }
 
 void AppState::updateSelectedBody(const QString& text)

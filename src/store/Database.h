@@ -40,6 +40,12 @@ struct NoteRow {
 /// The least that a change moves a row's time forward.
 inline constexpr Timestamp updateStep = 0.001;
 
+/// The time that a local write of a row stored at `stored` gets, as the store's own upserts give it.
+inline Timestamp monotonicUpdated(Timestamp stored, Timestamp proposed)
+{
+    return std::max(proposed, stored + updateStep);
+}
+
 /// What the sync needs to know of a row to settle a conflict.
 struct RecordMeta {
     Timestamp updated = 0;
