@@ -59,30 +59,53 @@ View example(Caption syntax)
     return View(text).minWidth(1).fillWidth();
 }
 
+/// The widest line of all the examples, in the current language and skin.
+int widestExample(const std::vector<CheatGroup>& groups)
+{
+    const QFontMetrics metrics(Fonts::mono(11.5));
+    int widest = 0;
+    for (const CheatGroup& group : groups) {
+        for (const CheatItem& item : group.items) {
+            for (const QString& line : item.syntax().split('\n'))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+    }
+    return widest;
+}
+
+constexpr int labelWidth = 118;
+constexpr int narrowLabelWidth = 88;
+constexpr int labelGap = 12;
+constexpr int sideMargin = 32;
+constexpr int narrowSideMargin = 16;
+
 } // namespace
 
 CheatSheet::CheatSheet(AppState& state)
 {
     setObjectName("cheatSheet");
-    // In a narrow pane the labels and then the margins give way to the examples.
+    // The label column keeps its width as long as every example fits beside it on one line. In a pane too narrow for
+    // that, the margins give way first, and only then the labels.
     const Bound<int> width = widthOf(this);
-    const auto sides = [width] { return Insets(width() < 330 ? 16 : 32, 0); };
-    const auto labelWidth = [width] { return width() < 360 ? 88 : 118; };
+    const auto fits = [width](int margin, int labels) {
+        return width() >= 2 * margin + labels + labelGap + widestExample(cheatGroups());
+    };
+    const auto sides = [fits] { return Insets(fits(sideMargin, labelWidth) ? sideMargin : narrowSideMargin, 0); };
+    const auto labels = [fits] { return fits(narrowSideMargin, labelWidth) ? labelWidth : narrowLabelWidth; };
 
     Views groups;
     for (const CheatGroup& group : cheatGroups()) {
         Views rows;
         for (const CheatItem& item : group.items) {
-            rows.push_back(row({.spacing = 12, .align = Align::start},
-                label(item.label).font(Fonts::text, 12).color(&Theme::textDim).width(labelWidth),
-                example(item.syntax)));
+            rows.push_back(row({.spacing = labelGap, .align = Align::start},
+                label(item.label).font(Fonts::text, 12).color(&Theme::textDim).width(labels), example(item.syntax)));
         }
         groups.push_back(
             label(group.title).font(Fonts::display, 11, QFont::DemiBold).tracking(0.6).upper().color(&Theme::cyan));
         groups.push_back(column({.spacing = 7}, rows));
     }
 
-    const View header = row({.padding = {0, 10, 0, 4}},
+    const View header = row({.padding = {0, 12, 0, 6}},
         label({"MARKDOWN-SPICKZETTEL", "MARKDOWN CHEAT SHEET"})
             .font(Fonts::mono, 10)
             .tracking(1.2)

@@ -23,6 +23,9 @@ NotesView::NotesView(AppState& state)
 
 SlidingColumn* NotesView::noteListColumn()
 {
+    // 16 around the title and 12 below it, but the line under the header and the one down the list's right edge are
+    // widgets of a pixel, where they would be painted over the padding's last pixel: the padding leaves that pixel to
+    // them, so that everything lies where it would.
     const View header = row({.padding = {16, 16, 15, 11}},
         label([this] { return listTitle(); })
             .font(Fonts::display, 12, QFont::Bold)

@@ -66,7 +66,7 @@ View TasksView::section(TodoGroup group)
 
 View TasksView::groupHeader(TodoGroup group)
 {
-    return row({.spacing = 10, .padding = {0, 22, 0, 10}},
+    return row({.spacing = 10, .padding = {0, 24, 0, 12}},
         label([group] { return localized(group); }).font(Fonts::display, 12, QFont::Bold).upper().tracking(0.8),
         label([this, group] { return QString::number(tasksOf(group).size()); })
             .font(Fonts::mono, 11)

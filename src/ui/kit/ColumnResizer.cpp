@@ -7,7 +7,7 @@ namespace penvar {
 
 namespace {
 
-constexpr int handleWidth = 10;
+constexpr int handleWidth = 12;
 constexpr int lineWidth = 2;
 
 } // namespace

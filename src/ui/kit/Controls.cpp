@@ -83,10 +83,8 @@ void joinAsOneTabStop(const Views& choices)
 
 View Segmented::segment(Caption title, Bound<bool> selected, Action select, SegmentedStyle style)
 {
-    // Segments that share a width have room around their titles anyway.
-    const int sideways = style.equalWidth ? 2 : 12;
     View view = choiceButton(std::move(title), selected, std::move(select));
-    view.padding(sideways, style.compact ? 5 : 7)
+    view.padding(style.compact ? 12 : 0, style.compact ? 5 : 7)
         .plate({.radius = style.compact ? 7.0 : 8.0, .fill = when(selected, &Theme::surface3)});
     return style.equalWidth ? view.fillWidth() : view;
 }
