@@ -49,12 +49,14 @@ void NoteActions::requestDelete(const QString& id)
     }
     const Caption message("„" + note->title + "“ wird gelöscht. Das kann nicht rückgängig gemacht werden.",
         "“" + note->title + "” will be deleted. This cannot be undone.");
-    const auto confirm = [&state = m_state, id](bool dontAskAgain) {
-        if (dontAskAgain)
-            state.confirmDeleteNote = false;
-        state.deleteNote(id);
+    const auto confirm = [this, id] {
+        if (m_dontAskDeleteNote.peek())
+            m_state.confirmDeleteNote = false;
+        m_state.deleteNote(id);
     };
-    ModalWindow::present(m_screen, new ConfirmDeleteSheet({"Notiz löschen", "Delete note"}, message, confirm));
+    m_dontAskDeleteNote = false;
+    ModalWindow::present(
+        m_screen, new ConfirmDeleteSheet({"Notiz löschen", "Delete note"}, message, m_dontAskDeleteNote, {}, confirm));
 }
 
 QList<UBItem> NoteActions::cardMenu(const QString& id)

@@ -26,6 +26,8 @@ private:
     AppState& m_state;
     QWidget* m_screen;
     Action m_editTitle;
+    /// The delete sheet's "Don't ask again", which starts unticked at each question.
+    Observed<bool> m_dontAskDeleteNote{false};
 };
 
 } // namespace penvar

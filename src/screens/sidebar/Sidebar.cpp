@@ -118,12 +118,15 @@ void Sidebar::deleteNotebook(const Notebook& notebook)
     const Caption message(
         QString("„%1“ wird gelöscht. Die Notizen darin werden in ein anderes Notizbuch verschoben.").arg(notebook.name),
         QString("“%1” will be deleted. Its notes will be moved to another notebook.").arg(notebook.name));
-    const auto confirm = [this, id = notebook.id](bool dontAskAgain) {
-        if (dontAskAgain)
+    const auto confirm = [this, id = notebook.id] {
+        if (m_dontAskDeleteNotebook.peek())
             m_state.confirmDeleteNotebook = false;
         m_state.deleteNotebook(id);
     };
-    ModalWindow::present(this, new ConfirmDeleteSheet({"Notizbuch löschen", "Delete notebook"}, message, confirm));
+    m_dontAskDeleteNotebook = false;
+    ModalWindow::present(this,
+        new ConfirmDeleteSheet(
+            {"Notizbuch löschen", "Delete notebook"}, message, m_dontAskDeleteNotebook, {}, confirm));
 }
 
 void Sidebar::renameCalendar(const QString& id, const QString& title)

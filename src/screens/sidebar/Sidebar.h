@@ -24,6 +24,8 @@ private:
     Observed<bool> m_booksExpanded{true};
     Observed<bool> m_calsExpanded{true};
     Observed<bool> m_tagsExpanded{true};
+    /// The delete sheet's "Don't ask again", which starts unticked at each question.
+    Observed<bool> m_dontAskDeleteNotebook{false};
 };
 
 } // namespace penvar

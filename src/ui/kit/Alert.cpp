@@ -37,10 +37,10 @@ View filledButton(Caption title, Paint fill, Action action)
         {.radius = 8, .fill = std::move(fill)}, std::move(action));
 }
 
-View outlinedCancelButton()
+View outlinedCancelButton(Action onCancel = {})
 {
-    return closingButton(
-        label({"Abbrechen", "Cancel"}).color(&Theme::textDim), {.radius = 8, .stroke = &Theme::border}, {})
+    return closingButton(label({"Abbrechen", "Cancel"}).color(&Theme::textDim), {.radius = 8, .stroke = &Theme::border},
+        std::move(onCancel))
         .name("cancel");
 }
 
@@ -85,13 +85,13 @@ void prompt(QWidget* owner, const Prompt& prompt)
                 row(spacer(), outlinedCancelButton(), okButton(prompt.confirmTitle, confirm))}));
 }
 
-ConfirmDeleteSheet::ConfirmDeleteSheet(Caption title, Caption message, std::function<void(bool)> onConfirm)
+ConfirmDeleteSheet::ConfirmDeleteSheet(
+    Caption title, Caption message, Binding<bool> dontAskAgain, Action onCancel, Action onConfirm)
 {
-    const auto confirm = [this, onConfirm = std::move(onConfirm)] { onConfirm(m_dontAskAgain()); };
     dialog(std::move(title), std::move(message),
-        {row(checkbox({"Nicht mehr fragen", "Don't ask again"}, m_dontAskAgain).name("dontAskAgain")),
-            row(spacer(), outlinedCancelButton(),
-                ModalWindow::defaultButton(filledButton({"Löschen", "Delete"}, Theme::danger, confirm))
+        {row(checkbox({"Nicht mehr fragen", "Don't ask again"}, std::move(dontAskAgain)).name("dontAskAgain")),
+            row(spacer(), outlinedCancelButton(std::move(onCancel)),
+                ModalWindow::defaultButton(filledButton({"Löschen", "Delete"}, Theme::danger, std::move(onConfirm)))
                     .name("delete"))})
         .attachTo(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/Bound.h"
 #include "ui/kit/View.h"
 
 // Short questions and messages. They open over the sheet that is open, which stays, and return at once.
@@ -30,14 +31,12 @@ struct Prompt {
 /// Asks for one line of text. The field is named "text" and the confirming button "ok".
 void prompt(QWidget* owner, const Prompt& prompt);
 
-/// Asks before something is deleted. Present it with `ModalWindow::present`. It closes itself, and tells `onConfirm`
-/// whether "Don't ask again" was ticked. The buttons are named "dontAskAgain", "cancel" and "delete".
+/// Asks before something is deleted. Present it with `ModalWindow::present`; either button closes it. Its check box
+/// shows and writes the owner's "Don't ask again" flag at once, and what that flag means is for the owner to decide in
+/// `onConfirm`. The buttons are named "dontAskAgain", "cancel" and "delete".
 class ConfirmDeleteSheet : public QWidget {
 public:
-    ConfirmDeleteSheet(Caption title, Caption message, std::function<void(bool dontAskAgain)> onConfirm);
-
-private:
-    Observed<bool> m_dontAskAgain;
+    ConfirmDeleteSheet(Caption title, Caption message, Binding<bool> dontAskAgain, Action onCancel, Action onConfirm);
 };
 
 } // namespace penvar

@@ -79,16 +79,27 @@ TEST_F(Windows, ASheetGoesWithItsOwner)
     EXPECT_FALSE(Ui::sees("sheet"));
 }
 
-TEST_F(Windows, ReturnConfirmsADeletionAndAPrompt)
+TEST_F(Windows, TheDeleteSheetLeavesItsFlagToTheOwnerAndReturnConfirms)
 {
-    QList<bool> confirmed;
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-        ModalWindow::present(
-            window.get(), new ConfirmDeleteSheet("Title", "Text", [&](bool never) { confirmed << never; }));
-        Ui::click("dontAskAgain");
-        Ui::press(key);
-    }
-    EXPECT_THAT(confirmed, ElementsAre(true));
+    Observed<bool> dontAskAgain{false};
+    QStringList calls;
+    const auto ask = [&] {
+        ModalWindow::present(window.get(),
+            new ConfirmDeleteSheet(
+                "Title", "Text", dontAskAgain, [&] { calls << "cancel"; }, [&] { calls << "delete"; }));
+    };
+    ask();
+    Ui::click("dontAskAgain");
+    EXPECT_TRUE(dontAskAgain.peek());
+    Ui::press(Qt::Key_Escape);
+    ask();
+    EXPECT_TRUE(Ui::find<QAbstractButton>("dontAskAgain")->isChecked());
+    Ui::click("cancel");
+    EXPECT_TRUE(dontAskAgain.peek());
+    ask();
+    Ui::press(Qt::Key_Return);
+    EXPECT_THAT(calls, ElementsAre("cancel", "delete"));
+    EXPECT_EQ(ModalWindow::current(), nullptr);
 
     QString name;
     prompt(window.get(), {.text = "old", .confirmTitle = "OK", .onConfirm = [&](const QString& text) { name = text; }});
