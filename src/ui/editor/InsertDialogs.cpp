@@ -63,8 +63,7 @@ void buildDialog(QWidget* host, AppState& state, const Dialog& dialog)
     onEvent(
         host, host, {QEvent::Show}, [first = host->findChild<QWidget*>(dialog.focus)](QEvent&) { first->setFocus(); });
     onEvent(host, host, {QEvent::KeyPress}, [=](QEvent& event) {
-        const int key = static_cast<QKeyEvent&>(event).key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && canInsert())
+        if (isPlainReturn(static_cast<QKeyEvent&>(event)) && canInsert())
             insert();
     });
 }

@@ -55,9 +55,15 @@ bool Button::event(QEvent* event)
     return Painted::event(event);
 }
 
+bool isPlainReturn(const QKeyEvent& event)
+{
+    const bool isReturn = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return isReturn && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 void Button::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isPlainReturn(*event))
         click();
     else if (event->key() == Qt::Key_Space)
         Painted::keyPressEvent(event);

@@ -7,8 +7,11 @@
 
 namespace penvar {
 
-/// Makes any content clickable, and draws nothing but its plate and the focus ring. Tab reaches it, Space and Return
-/// press it, and a click leaves the keyboard focus where it is.
+/// Return or Enter without Shift, Ctrl or Alt: the key that presses a button. Shift+Return and the like belong to text.
+bool isPlainReturn(const QKeyEvent& event);
+
+/// Makes any content clickable, and draws nothing but its plate and the focus ring. Tab reaches it, Space and a plain
+/// Return press it, and a click leaves the keyboard focus where it is.
 class Button : public Painted<QAbstractButton>, public Surface {
 public:
     explicit Button(Action action);

@@ -113,6 +113,9 @@ TEST_F(Formatting, TheLinkDialogNeedsAnAddress)
 
     Ui::type("x");
     Ui::enter("description", "Docs");
+    for (const Qt::KeyboardModifiers modifiers : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        Ui::press(Qt::Key_Return, modifiers);
+    EXPECT_TRUE(Ui::sees("insert"));
     Ui::press(Qt::Key_Return);
     EXPECT_FALSE(Ui::sees("insert"));
     Ui::type("!");
@@ -126,6 +129,8 @@ TEST_F(Formatting, TheListDialogInsertsTheChosenDepthOnALineOfItsOwn)
     const int height = Ui::find("insert")->window()->height();
     Ui::click("4");
     EXPECT_GT(Ui::find("insert")->window()->height(), height);
+    Ui::press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(body(), "word");
     Ui::press(Qt::Key_Return);
     EXPECT_EQ(body(), "word\n- Item\n  - Sub-item\n    - Detail\n      - Level 4\n- Item");
 }
