@@ -54,7 +54,8 @@ void AppState::loadOrSeed()
     const bool seeded = FirstRun::seedIfNew(db, baseDir, clock());
     const bool contentLoaded = loadContent();
     reloadDAV();
-    if (!loadSettings() || !contentLoaded || !seeded) {
+    const SettingsRead settings = loadSettings();
+    if (settings == SettingsRead::failed || !contentLoaded || !seeded) {
         raiseAlert({.title = loc("Die Daten konnten nicht geöffnet werden", "Your data could not be opened"),
             .message = loc("Diese Datei lässt sich nicht lesen oder anlegen. Sie wurde nicht verändert:",
                            "This file cannot be read or created. It has been left as it is:")
@@ -66,7 +67,10 @@ void AppState::loadOrSeed()
         addNotebook(fallbackNotebookName);
     repairSelection();
     m_settingsLoaded = true;
-    persistSettings();
+    // A record that was applied is written back whole, with the keys that it lacked. Without one, the record is first
+    // written when a setting changes or at quit: the selection that the start makes is not the user's change.
+    if (settings == SettingsRead::applied)
+        persistSettings();
     loadCloudAccount();
     if (!davAccounts().isEmpty())
         syncNow();

@@ -358,7 +358,8 @@ private:
 
     void visitSettings(auto required, auto optional);
     void visitDefaults(auto visit);
-    bool loadSettings();
+    enum class SettingsRead { failed, keptInitial, applied };
+    SettingsRead loadSettings();
     void loadDefaults();
     void persistDefaults();
     void languageAssigned();

@@ -39,8 +39,8 @@ void AppState::visitDefaults(auto visit)
     visit("penvar.confirmDeleteNotebook", confirmDeleteNotebook);
 }
 
-/// False only when the store cannot be read. A record that does not decode is ignored as a whole.
-bool AppState::loadSettings()
+/// A record that does not decode is ignored as a whole, and so is left for the next write to replace.
+AppState::SettingsRead AppState::loadSettings()
 {
     lastSavedPath = db.meta(MetaKey::lastDocumentPath);
     const Lookup<QString> text = db.meta(MetaKey::settings);
@@ -65,7 +65,9 @@ bool AppState::loadSettings()
         visitSettings(apply, apply);
     }
     LocState::effective = LocState::resolve(language.peek());
-    return !text.failed;
+    if (text.failed)
+        return SettingsRead::failed;
+    return text && check.valid ? SettingsRead::applied : SettingsRead::keptInitial;
 }
 
 void AppState::persistSettings()

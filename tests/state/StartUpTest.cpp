@@ -120,8 +120,23 @@ TEST(Settings, ARecordIsTakenOrIgnoredAsAWhole)
         EXPECT_EQ(app->appearance(), taken ? Appearance::light : Appearance::dark) << key.toStdString();
         EXPECT_EQ(app->sidebarWidth(), 250);
         EXPECT_EQ(app->selectedNoteID(), "wochennotiz-kw-28");
-        EXPECT_EQ(storedSettings(app).size(), 20);
+        if (taken)
+            EXPECT_EQ(storedSettings(app).size(), 20);
+        else
+            EXPECT_EQ(storedSettings(app), record) << "an ignored record waits for the next write";
     }
+}
+
+TEST(Settings, AStartWithoutARecordWritesNoneUntilASettingChanges)
+{
+    TestState app;
+    EXPECT_FALSE(app->db.meta(MetaKey::settings));
+    app.restart();
+    EXPECT_FALSE(app->db.meta(MetaKey::settings));
+
+    app->glow = false;
+    EXPECT_EQ(storedSettings(app).size(), 20);
+    EXPECT_EQ(storedSettings(app)["selectedNoteID"], "wochennotiz-kw-28");
 }
 
 TEST(Settings, NothingIsWrittenBeforeTheLoadAndDefaultsOfTheWrongKindAreIgnored)
