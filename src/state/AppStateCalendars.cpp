@@ -85,7 +85,8 @@ bool AppState::setCalendarEnabled(const QString& id, bool enabled)
 {
     if (!db.setDAVCalendarEnabled(id, enabled))
         return finishWrite(false);
-    return refill(davCalendars, db.loadDAVCalendars());
+    reloadDAV();
+    return true;
 }
 
 bool AppState::renameCalendar(const QString& id, const QString& name)

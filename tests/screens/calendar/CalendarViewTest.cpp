@@ -58,6 +58,28 @@ protected:
     DayGrid* grid;
 };
 
+TEST_F(Calendar, AHiddenCalendarLeavesTheGridAtOnceAndShowingOneReloadsTheEvents)
+{
+    receive("DTSTART:20260701T090000|SUMMARY:Home", "home", "home");
+    receive("DTSTART:20260701T100000|SUMMARY:Work", "work", "work");
+    const auto chipsOfTheFirst = [&] {
+        QStringList titles;
+        for (const CalEvent& event : grid->days()[2].chips)
+            titles << event.summary;
+        return titles;
+    };
+    ASSERT_TRUE(app->setCalendarEnabled("home", false));
+    settle();
+    EXPECT_THAT(chipsOfTheFirst(), ElementsAre("Work"));
+
+    // Stored by a sync that has not reloaded yet.
+    EXPECT_TRUE(app->db.upsertDAVEvent(rowFrom(
+        vcalendar(vevent("DTSTART:20260701T110000|SUMMARY:Later")).replace("UID:sample", "UID:later"), "work")));
+    ASSERT_TRUE(app->setCalendarEnabled("home", true));
+    settle();
+    EXPECT_THAT(chipsOfTheFirst(), ElementsAre("Home", "Work", "Later"));
+}
+
 TEST_F(Calendar, StepsThroughTheMonthsAndBackToToday)
 {
     receive("DTSTART:20110101T090000|RRULE:FREQ=DAILY");
