@@ -1,5 +1,7 @@
 #include "state/AppState.h"
 
+#include "platform/Text.h"
+
 #include <cmath>
 
 namespace penvar {
@@ -54,6 +56,8 @@ bool AppState::toggleTodo(const QString& id)
 
 bool AppState::addTodo(Todo todo)
 {
+    if (Text::withoutBlanks(todo.text).isEmpty())
+        return false;
     const auto id = newID(Database::Table::todos, "todo-");
     todo.id = id.value_or(QString());
     return id && updateTodo(todo);
@@ -80,6 +84,8 @@ bool AppState::deleteTodo(const QString& id)
 
 bool AppState::addPlannerEvent(PlannerEvent event)
 {
+    if (Text::withoutBlanks(event.title).isEmpty())
+        return false;
     const auto id = newID(Database::Table::events, "ev-");
     event.id = id.value_or(QString());
     if (!id || !db.upsertEvent(event, events().size()))

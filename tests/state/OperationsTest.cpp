@@ -191,8 +191,25 @@ TEST_F(Operations, TasksAreGroupedCountedAndLeftAloneWhenTheStoreRefuses)
 
     const QList<Todo> before = app->todos();
     app.setStoreWritable(false);
-    EXPECT_FALSE(app->toggleTodo("t1") || app->addTodo({}) || app->updateTodo({.id = "t1"}) || app->deleteTodo("t1"));
+    EXPECT_FALSE(
+        app->toggleTodo("t1") || app->addTodo({.text = "c"}) || app->updateTodo({.id = "t1"}) || app->deleteTodo("t1"));
     EXPECT_EQ(app->todos(), before);
+}
+
+TEST_F(Operations, ATaskOrPlannerEntryOfBlanksIsRefused)
+{
+    const struct {
+        QString text;
+        bool taken;
+    } cases[] = {{"", false}, {" \t ", false}, {"\u3000\u00a0", false}, {" \n ", true}};
+    for (const auto& [text, taken] : cases) {
+        const qsizetype todos = app->todos().size();
+        const qsizetype events = app->events().size();
+        EXPECT_EQ(app->addTodo({.text = text}), taken) << text.toStdString();
+        EXPECT_EQ(app->addPlannerEvent({.weekday = 1, .title = text}), taken) << text.toStdString();
+        EXPECT_EQ(app->todos().size(), todos + taken);
+        EXPECT_EQ(app->db.loadEvents()->size(), events + taken);
+    }
 }
 
 TEST_F(Operations, PlannerEntriesAreAddedChangedAndDeleted)

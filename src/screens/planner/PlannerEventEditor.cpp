@@ -68,6 +68,8 @@ void PlannerEventEditor::save()
 {
     PlannerEvent event = m_draft();
     event.title = Text::trimBlanks(event.title);
+    if (event.title.isEmpty())
+        return;
     event.time = Text::trimBlanks(event.time);
     if (event.time.isEmpty())
         event.time = "—";

@@ -66,6 +66,8 @@ void TodoEditor::save()
 {
     Todo todo = m_draft();
     todo.text = Text::trimBlanks(todo.text);
+    if (todo.text.isEmpty())
+        return;
     if (m_isNew) {
         todo.due = Text::trimBlanks(todo.due);
         todo.tag = Text::trimBlanks(todo.tag);
