@@ -8,6 +8,9 @@ add_custom_target(penvar_icon ALL DEPENDS ${icon})
 file(GLOB font_licences ${PROJECT_SOURCE_DIR}/resources/fonts/*-LICENSE.txt)
 install(TARGETS penvar)
 install(FILES resources/penvar.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The notebook file's type, so that a file manager opens it with Penvar, and the entry of software centres.
+install(FILES resources/penvar.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES resources/penvar.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps)
 install(FILES ${font_licences} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/penvar)
 
