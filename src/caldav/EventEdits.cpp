@@ -35,11 +35,19 @@ CalEvent normalized(CalEvent draft)
             draft.end = draft.start + defaultLength;
         return draft;
     }
-    const QDate firstDay = Dates::localDate(draft.start);
-    const QDate lastDay = std::max(Dates::localDate(draft.end - 1), firstDay);
-    draft.start = Dates::startOfDay(firstDay);
-    draft.end = Dates::startOfDay(lastDay.addDays(1));
+    draft.end = endAfterLastDay(lastDayOf(draft));
+    draft.start = Dates::startOfDay(draft.start);
     return draft;
+}
+
+Timestamp lastDayOf(const CalEvent& event)
+{
+    return Dates::startOfDay(std::max(Dates::localDate(event.end - 1), Dates::localDate(event.start)));
+}
+
+Timestamp endAfterLastDay(Timestamp lastDay)
+{
+    return Dates::startOfDay(Dates::localDate(lastDay).addDays(1));
 }
 
 CalEvent inLocalDays(CalEvent event)

@@ -10,6 +10,11 @@ inline constexpr Timestamp defaultLength = 3600;
 /// Gives a timed event without length an hour, and an all-day event whole days, at least one.
 CalEvent normalized(CalEvent draft);
 
+/// The start of the last day of an all-day event, which is stored with the start of the day after it.
+Timestamp lastDayOf(const CalEvent& event);
+/// The end to store for an all-day event that lasts until the day of `lastDay`, inclusive.
+Timestamp endAfterLastDay(Timestamp lastDay);
+
 /// An all-day event that was stored in another time zone, on this zone's midnights. Any other event as it is.
 CalEvent inLocalDays(CalEvent event);
 

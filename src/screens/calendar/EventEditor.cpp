@@ -48,7 +48,7 @@ Views EventEditor::form()
             NeonToggle(member(m_draft, &CalEvent::allDay)).accessibleName(allDay).name("allDay")),
         row({.spacing = 16, .uniform = true},
             field({"Beginn", "Starts"}, DateTimeField(member(m_draft, &CalEvent::start), showTime).name("start")),
-            field({"Ende", "Ends"}, DateTimeField(member(m_draft, &CalEvent::end), showTime).name("end"))),
+            field({"Ende", "Ends"}, DateTimeField(endField(), showTime).name("end"))),
         field(
             {"Ort", "Location"}, textField(member(m_draft, &CalEvent::location), "Optional").name("location").boxed()),
         field({"Notizen", "Notes"}, inputBox(textArea(member(m_draft, &CalEvent::notes), 70).name("notes"), 6)),
@@ -61,6 +61,16 @@ Views EventEditor::form()
         }),
         errorLine(m_error),
     };
+}
+
+Binding<Timestamp> EventEditor::endField()
+{
+    // The user names the day on which an all-day event ends; the day after it is what is stored.
+    const auto shown = [this] { return m_draft().allDay ? EventEdits::lastDayOf(m_draft()) : m_draft().end; };
+    return {shown, [this](Timestamp chosen) {
+                m_draft.modify(
+                    [&](CalEvent& draft) { draft.end = draft.allDay ? EventEdits::endAfterLastDay(chosen) : chosen; });
+            }};
 }
 
 View EventEditor::calendarPicker()

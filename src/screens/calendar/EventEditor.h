@@ -15,6 +15,7 @@ public:
 
 private:
     Views form();
+    Binding<Timestamp> endField();
     View calendarPicker();
     QList<UBItem> calendarChoices();
     bool isReadOnly(const QString& calendarID) const;

@@ -179,6 +179,28 @@ TEST_F(Calendar, AnEventIsMovedToAnotherCalendarAndDeleted)
     EXPECT_THAT(july(), IsEmpty());
 }
 
+TEST_F(Calendar, AnAllDayEventEndsOnItsLastDay)
+{
+    receive("DTSTART;VALUE=DATE:20260710|DTEND;VALUE=DATE:20260713|SUMMARY:Away");
+    open(10);
+    EXPECT_TRUE(Ui::sees("12. Juli 2026"));
+    EXPECT_FALSE(Ui::sees("13. Juli 2026"));
+    Ui::click("save");
+    EXPECT_TRUE(app->calEvents().first().rawICS.contains("\r\nDTEND;VALUE=DATE:20260713\r\n"));
+
+    open(12);
+    Ui::click("end");
+    Ui::click("2026-07-11");
+    Ui::press(Qt::Key_Escape);
+    Ui::click("save");
+    EXPECT_TRUE(app->calEvents().first().rawICS.contains("\r\nDTEND;VALUE=DATE:20260712\r\n"));
+    const auto chipsOn = [&](int day) {
+        return std::ranges::find(grid->days(), QDate(2026, 7, day), &DayCell::Day::date)->chips.size();
+    };
+    EXPECT_EQ(chipsOn(11), 1);
+    EXPECT_EQ(chipsOn(12), 0);
+}
+
 TEST_F(Calendar, AnEventOfAReadOnlyCalendarCanOnlyBeLookedAt)
 {
     receive("DTSTART;VALUE=DATE:20260710", "holidays");
