@@ -71,8 +71,9 @@ std::optional<Event> parse(const QString& text)
     if (!master)
         return std::nullopt;
     auto event = readEvent(*master, ICalTimeReader(object));
-    // An occurrence that was sent without its series stands alone: a rule in it is no series to unfold or to edit.
-    if (event && isOverride(*master))
+    // An occurrence that was sent without its series stands alone. A rule in it without a start of its own is no series
+    // to unfold or to edit.
+    if (event && object.isOverride(*master))
         event->rrule.clear();
     return event;
 }
@@ -83,7 +84,7 @@ QList<Override> overrides(const QString& text)
     const ICalTimeReader times(object);
     QList<Override> found;
     for (const ICalComponent& component : object.components) {
-        const auto event = isOverride(component) ? readEvent(component, times) : std::nullopt;
+        const auto event = object.isOverride(component) ? readEvent(component, times) : std::nullopt;
         if (event && event->recurrenceID)
             found.append({*event->recurrenceID, *event});
     }

@@ -119,7 +119,7 @@ QString shiftSeries(const QString& text, const CalEvent& event)
     const Shift shift(object, *from, to);
     shift.applyToMaster(*object.master());
     for (ICalComponent& component : object.components) {
-        if (isOverride(component))
+        if (object.isOverride(component))
             shift.applyToOverride(component, event);
     }
     return object.toString();

@@ -99,6 +99,12 @@ auto isOwnLine(QStringView name)
     return [name](const ICalLine& line) { return line.depth == 0 && line.name == name; };
 }
 
+/// A start and a rule: enough to unfold, whether or not the component also names an occurrence.
+bool carriesSeries(const ICalComponent& component)
+{
+    return component.find(u"DTSTART") && component.find(u"RRULE");
+}
+
 } // namespace
 
 ICalLine ICalLine::make(const QString& name, const QString& value, const QString& parameters)
@@ -200,11 +206,19 @@ QString ICalText::toString() const
 
 const ICalComponent* ICalText::master() const
 {
-    auto found = std::ranges::find_if(components,
-        [](const ICalComponent& component) { return component.name == u"VEVENT" && !isOverride(component); });
-    if (found == components.end())
-        found = std::ranges::find_if(components, isOverride);
-    return found == components.end() ? nullptr : &*found;
+    const ICalComponent* firstWithRecurrenceID = nullptr;
+    const ICalComponent* firstWithRule = nullptr;
+    for (const ICalComponent& component : components) {
+        if (component.name != u"VEVENT")
+            continue;
+        if (!component.find(u"RECURRENCE-ID"))
+            return &component;
+        if (!firstWithRecurrenceID)
+            firstWithRecurrenceID = &component;
+        if (!firstWithRule && carriesSeries(component))
+            firstWithRule = &component;
+    }
+    return firstWithRule ? firstWithRule : firstWithRecurrenceID;
 }
 
 ICalComponent* ICalText::master()
@@ -213,9 +227,15 @@ ICalComponent* ICalText::master()
     return const_cast<ICalComponent*>(std::as_const(*this).master());
 }
 
-bool isOverride(const ICalComponent& component)
+bool ICalText::isOverride(const ICalComponent& component) const
 {
-    return component.name == u"VEVENT" && component.find(u"RECURRENCE-ID");
+    if (component.name != u"VEVENT" || !component.find(u"RECURRENCE-ID"))
+        return false;
+    if (!carriesSeries(component))
+        return true;
+    // Compared by content, since the component may be a copy, or the list may be in the middle of a change.
+    const ICalComponent* series = master();
+    return !series || !std::ranges::equal(series->lines, component.lines, {}, &ICalLine::source, &ICalLine::source);
 }
 
 } // namespace penvar

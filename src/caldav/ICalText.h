@@ -52,12 +52,13 @@ struct ICalText {
     explicit ICalText(QStringView text);
     QString toString() const;
 
-    /// The first VEVENT without a RECURRENCE-ID, or the first VEVENT when all have one.
+    /// The first VEVENT without a RECURRENCE-ID. When all have one: the first with a start and a rule of its own,
+    /// which is how some programs write a whole series, or else the first VEVENT.
     const ICalComponent* master() const;
     ICalComponent* master();
-};
 
-/// A VEVENT that stands in for one occurrence of a series.
-bool isOverride(const ICalComponent& component);
+    /// Whether a component is a VEVENT that stands in for one occurrence of the master's series.
+    bool isOverride(const ICalComponent& component) const;
+};
 
 } // namespace penvar

@@ -50,14 +50,14 @@ void setFields(ICalComponent& component, const CalEvent& event, const ICalTime& 
 QList<ICalComponent> takeOverrides(ICalText& object, Timestamp occurrence, bool allDaySeries)
 {
     const ICalTimeReader times(object);
+    QList<ICalComponent> kept;
     QList<ICalComponent> taken;
-    object.components.removeIf([&](const ICalComponent& component) {
-        const auto slot = isOverride(component) ? times.find(component, u"RECURRENCE-ID") : std::nullopt;
-        if (!slot || !isSameOccurrence(slot->instant(), occurrence, allDaySeries))
-            return false;
-        taken.append(component);
-        return true;
-    });
+    for (const ICalComponent& component : std::as_const(object.components)) {
+        const auto slot = object.isOverride(component) ? times.find(component, u"RECURRENCE-ID") : std::nullopt;
+        const bool isOfOccurrence = slot && isSameOccurrence(slot->instant(), occurrence, allDaySeries);
+        (isOfOccurrence ? taken : kept).append(component);
+    }
+    object.components = kept;
     return taken;
 }
 
@@ -114,7 +114,7 @@ QString upsertOverride(const QString& text, Timestamp recurrenceID, const CalEve
     ICalComponent occurrence = takeOverrides(object, recurrenceID, seriesStart->isDate()).value(0, master);
     for (const char16_t* name : {u"RRULE", u"RDATE", u"EXRULE", u"EXDATE"})
         occurrence.remove(name);
-    if (!isOverride(occurrence))
+    if (!occurrence.find(u"RECURRENCE-ID"))
         occurrence.add(seriesStart->at(recurrenceID).line("RECURRENCE-ID"));
     setFields(occurrence, edited, start);
     raiseSequence(occurrence);

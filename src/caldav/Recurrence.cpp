@@ -58,7 +58,7 @@ Series::Series(const CalEvent& master, const ICalText& object)
     , m_rule(ruleOf(master, m_start))
 {
     readExcludedDates(object);
-    if (std::ranges::any_of(object.components, isOverride))
+    if (std::ranges::any_of(object.components, std::bind_front(&ICalText::isOverride, &object)))
         m_overrides = ICal::overrides(master.rawICS);
 }
 

@@ -1,5 +1,6 @@
 #include "caldav/ICal.h"
 
+#include "caldav/EventEdits.h"
 #include "caldav/VTimeZone.h"
 #include "support/CalendarSamples.h"
 
@@ -9,6 +10,7 @@ namespace penvar {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -121,22 +123,42 @@ TEST(VTimeZone, aBuiltDefinitionGivesTheOffsetsOfItsZone)
     }
 }
 
-TEST(ICal, anOccurrenceSentWithoutItsSeriesStandsAlone)
+TEST(ICal, aSeriesWrittenWithARecurrenceIDUnfoldsAndEachOfItsOccurrencesCanBeChanged)
 {
-    // Its rule would make a series of it whose occurrences could never be edited one by one.
-    for (const QString& text : {vcalendar(vevent("UID:u|RECURRENCE-ID:20260719T100000Z|DTSTART:20260719T110000Z|"
-                                                 "RRULE:FREQ=WEEKLY|SUMMARY:Invited once")),
-             QString("BEGIN:VEVENT\nRECURRENCE-ID:20260719\nRRULE:F\rEND:VEVENT")}) {
-        const auto event = ICal::parse(text);
-        ASSERT_TRUE(event);
-        EXPECT_EQ(event->rrule, "");
-        EXPECT_EQ(localText(event->start).left(10), "2026-07-19");
+    // Some programs give every series the RECURRENCE-ID of its first occurrence.
+    const CalEvent series = rowFrom(vcalendar(vevent("RECURRENCE-ID:20260719T100000Z|DTSTART:20260719T110000Z|"
+                                                     "DURATION:PT1H|RRULE:FREQ=WEEKLY;COUNT=3|SUMMARY:Weekly")));
+    const TimeWindow summer = between("2026-07-01", "2026-09-01");
+    const QStringList all = shown({series}, summer);
+    EXPECT_THAT(all, ElementsAre("2026-07-19 13:00 Weekly", "2026-07-26 13:00 Weekly", "2026-08-02 13:00 Weekly"));
 
-        CalEvent edited;
-        ICal::copyFields(*event, edited);
-        edited.summary = "Moved";
-        EXPECT_EQ(ICal::parse(ICal::patch(text, edited)).value().summary, "Moved");
+    for (const CalEvent& occurrence : Series(series).occurrences(summer, 1500)) {
+        const QString slot = localText(occurrence.start);
+        CalEvent edited = occurrence;
+        edited.summary = "Mine";
+        QStringList expected = all;
+        expected.replace(all.indexOf(slot + " Weekly"), slot + " Mine");
+        EXPECT_EQ(shown({EventEdits::withOverride(series, *occurrence.recurrenceID, edited, 0)}, summer), expected);
+        expected.removeAll(slot + " Mine");
+        EXPECT_EQ(shown({EventEdits::withoutOccurrence(series, *occurrence.recurrenceID, 0)}, summer), expected);
     }
+    CalEvent renamed = series;
+    renamed.summary = "Renamed";
+    EXPECT_THAT(shown({EventEdits::changed(series, renamed, 0)}, summer),
+        ElementsAre("2026-07-19 13:00 Renamed", "2026-07-26 13:00 Renamed", "2026-08-02 13:00 Renamed"));
+
+    // Beside its series, such a VEVENT is one occurrence; and one without a start of its own stands alone.
+    const CalEvent withOverride = rowFrom(vcalendar(vevent("DTSTART:20260719T110000Z|RRULE:FREQ=WEEKLY;COUNT=2")
+        + vevent("RECURRENCE-ID:20260726T110000Z|DTSTART:20260727T110000Z|RRULE:FREQ=WEEKLY|SUMMARY:Moved")));
+    EXPECT_THAT(shown({withOverride}, summer), ElementsAre("2026-07-19 13:00", "2026-07-27 13:00 Moved"));
+    const QString alone("BEGIN:VEVENT\nRECURRENCE-ID:20260719\nRRULE:F\rEND:VEVENT");
+    const auto event = ICal::parse(alone);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->rrule, "");
+    CalEvent edited;
+    ICal::copyFields(*event, edited);
+    edited.summary = "Moved";
+    EXPECT_EQ(ICal::parse(ICal::patch(alone, edited)).value().summary, "Moved");
 }
 
 TEST(ICal, mangledTextIsHarmless)

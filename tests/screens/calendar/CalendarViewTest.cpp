@@ -51,6 +51,15 @@ protected:
     }
 
     void open(int day, int chip = 0) { Ui::click(grid, grid->chipRect({2026, 7, day}, chip).center()); }
+
+    /// Gives an occurrence another title, for itself or for its series.
+    void retitle(int day, const QString& title, const QString& choice)
+    {
+        open(day);
+        Ui::enter("title", title);
+        Ui::click("save");
+        Ui::click(choice);
+    }
     QStringList july() { return shown(app->visibleCalEvents(), between("2026-07-01", "2026-08-01")); }
 
     TestState app;
@@ -177,6 +186,26 @@ TEST_F(Calendar, AnEventIsMovedToAnotherCalendarAndDeleted)
     open(10);
     Ui::click("delete");
     EXPECT_THAT(july(), IsEmpty());
+}
+
+TEST_F(Calendar, ASeriesWrittenWithARecurrenceIDIsEditedLikeAnyOther)
+{
+    receive("RECURRENCE-ID:20260706T090000|DTSTART:20260706T090000|DURATION:PT1H|RRULE:FREQ=WEEKLY;COUNT=4|"
+            "SUMMARY:Standup");
+    EXPECT_THAT(july(),
+        ElementsAre("2026-07-06 09:00 Standup", "2026-07-13 09:00 Standup", "2026-07-20 09:00 Standup",
+            "2026-07-27 09:00 Standup"));
+    retitle(13, "Planning", "Nur diesen Termin");
+    open(20);
+    Ui::click("delete");
+    Ui::click("Nur diesen Termin");
+    retitle(27, "Daily", "Ganze Serie");
+    EXPECT_THAT(july(), ElementsAre("2026-07-06 09:00 Daily", "2026-07-13 09:00 Planning", "2026-07-27 09:00 Daily"));
+
+    const CalEvent row = app->calEvents().first();
+    EXPECT_TRUE(row.dirty);
+    for (const char* line : {"RECURRENCE-ID:20260713T090000", "EXDATE:20260720T090000", "SUMMARY:Daily"})
+        EXPECT_TRUE(row.rawICS.contains(QString("\r\n") + line + "\r\n")) << line;
 }
 
 TEST_F(Calendar, AnAllDayEventEndsOnItsLastDay)
