@@ -1,4 +1,5 @@
 #include "Targets.h"
+#include "caldav/EventEdits.h"
 #include "caldav/EventExpansion.h"
 #include "caldav/ServerMerge.h"
 #include "platform/Dates.h"
@@ -23,6 +24,16 @@ void recurrence(const QByteArray& input)
         for (const CalEvent& event : shown)
             expect(window.overlaps(event.start, event.end), "what is shown overlaps the window");
         eventsByDay(shown, firstDay, monthGridDays);
+
+        // Whatever is shown of a series can be changed on its own, and then shows the change.
+        if (shown.isEmpty() || !shown.first().isOccurrence())
+            continue;
+        CalEvent edited = shown.first();
+        edited.summary = "Edited";
+        const CalEvent changed = EventEdits::withOverride(*row, *edited.recurrenceID, edited, 0);
+        const QList<CalEvent> after = EventExpansion().expandedEvents({changed}, window);
+        expect(std::ranges::any_of(after, [](const CalEvent& event) { return event.summary == "Edited"; }),
+            "an edited occurrence shows");
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "caldav/ICalZone.h"
 
-#include <QRegularExpression>
-
 namespace penvar::ICal {
 namespace {
 
@@ -15,23 +13,10 @@ QString textValue(const ICalComponent& component, QStringView name)
     return line ? line->text() : QString();
 }
 
-/// The days of a duration are calendar days; its hours, minutes and seconds are exact.
-std::optional<Timestamp> endAfter(const ICalTime& start, const QString& duration)
-{
-    static const QRegularExpression form(R"(^\+?P(?:([0-9]{1,5})W)?(?:([0-9]{1,6})D)?)"
-                                         R"((?:T(?:([0-9]{1,7})H)?(?:([0-9]{1,9})M)?(?:([0-9]{1,9})S)?)?$)");
-    const auto match = form.match(duration.toUpper());
-    if (!match.hasMatch())
-        return {};
-    const auto field = [&](int group) { return match.capturedView(group).toLongLong(); };
-    const seconds exact = hours(field(3)) + minutes(field(4)) + seconds(field(5));
-    return start.zone.instant(start.value.wall + weeks(field(1)) + days(field(2))) + Timestamp(exact.count());
-}
-
 Timestamp endOf(const ICalComponent& component, const ICalTime& start, const ICalTimeReader& times)
 {
     const auto written = times.find(component, u"DTEND");
-    const auto end = written ? written->instant() : endAfter(start, component.value(u"DURATION"));
+    const auto end = written ? written->instant() : start.after(component.value(u"DURATION"));
     const Timestamp earliest = start.at(start.value.wall + days(start.isDate() ? 1 : 0)).instant();
     return std::max(end.value_or(earliest), earliest);
 }

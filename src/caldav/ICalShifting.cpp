@@ -22,9 +22,9 @@ public:
         QList<ICalLine> lines;
         for (const ICalLine& line : std::as_const(master.lines)) {
             const bool listsSlots = line.depth == 0 && (line.name == u"EXDATE" || line.name == u"RDATE");
-            const QList<ICalTime> listed = listsSlots ? m_times.all(line) : QList<ICalTime>();
-            for (const ICalTime& slot : listed)
-                lines.append(moved(slot).line(line.name));
+            const QList<ICalPeriod> listed = listsSlots ? m_times.periods(line) : QList<ICalPeriod>();
+            for (const ICalPeriod& slot : listed)
+                lines.append(moved(slot, line.name));
             if (listed.isEmpty())
                 lines.append(line);
         }
@@ -56,6 +56,19 @@ public:
     }
 
 private:
+    /// A period keeps its length: a written duration stays as it is, and a written end moves with its start.
+    ICalLine moved(const ICalPeriod& slot, const QString& name) const
+    {
+        const ICalTime start = moved(slot.start);
+        if (slot.rest.isEmpty() || start.isDate())
+            return start.line(name);
+        const bool endsAtATime = slot.end && WallValue::parse(slot.rest);
+        const QString rest =
+            endsAtATime ? start.at(start.instant() + (*slot.end - slot.start.instant())).value.toString() : slot.rest;
+        const ICalLine line = start.line(name);
+        return ICalLine::make(name, line.value + '/' + rest, line.parameters + ";VALUE=PERIOD");
+    }
+
     ICalTime moved(const ICalTime& slot) const
     {
         const seconds timeOfDay = m_from.value.wall - midnightOf(m_from.value.wall);

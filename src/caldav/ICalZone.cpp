@@ -2,6 +2,7 @@
 
 #include "caldav/VTimeZone.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <cmath>
@@ -89,6 +90,18 @@ Timestamp ICalZone::instant(WallTime wall) const
     return Timestamp(reading - (changed ? after : before));
 }
 
+std::optional<Timestamp> ICalTime::after(const QString& duration) const
+{
+    static const QRegularExpression form(R"(^\+?P(?:([0-9]{1,5})W)?(?:([0-9]{1,6})D)?)"
+                                         R"((?:T(?:([0-9]{1,7})H)?(?:([0-9]{1,9})M)?(?:([0-9]{1,9})S)?)?$)");
+    const auto match = form.match(duration.toUpper());
+    if (!match.hasMatch())
+        return {};
+    const auto field = [&](int group) { return match.capturedView(group).toLongLong(); };
+    const seconds exact = hours(field(3)) + minutes(field(4)) + seconds(field(5));
+    return zone.instant(value.wall + weeks(field(1)) + days(field(2))) + Timestamp(exact.count());
+}
+
 WallTime ICalTime::day() const
 {
     // Some clients tack the day's first or last second onto the date; others convert their own midnight to UTC.
@@ -131,25 +144,46 @@ ICalTimeReader::ICalTimeReader(ICalText text)
 
 QList<ICalTime> ICalTimeReader::all(const ICalLine& line) const
 {
-    const QString zoneName = line.parameter(u"TZID");
     QList<ICalTime> times;
-    for (const QStringView item : QStringView(line.value).tokenize(u',')) {
-        const auto value = WallValue::parse(item);
-        if (!value)
-            continue;
-        if (value->form == WallValue::Form::utc) {
-            times.append({.value = *value, .zone = ICalZone::utc()});
-        } else if (value->form == WallValue::Form::date || zoneName.isEmpty()) {
-            times.append({.value = *value});
-        } else {
-            if (!m_zones.contains(zoneName)) {
-                const bool readsDefinition = m_zones.size() < maxDefinedZones;
-                m_zones.insert(zoneName, ICalZone::named(zoneName, readsDefinition ? m_text : ICalText(u"")));
-            }
-            times.append({*value, zoneName, *m_zones.constFind(zoneName)});
-        }
-    }
+    for (const ICalPeriod& period : periods(line))
+        times.append(period.start);
     return times;
+}
+
+QList<ICalPeriod> ICalTimeReader::periods(const ICalLine& line) const
+{
+    const QString zoneName = line.parameter(u"TZID");
+    QList<ICalPeriod> found;
+    for (const QStringView item : QStringView(line.value).tokenize(u',')) {
+        const qsizetype slash = item.indexOf(u'/');
+        const auto start = read(item.first(slash < 0 ? item.size() : slash), zoneName);
+        if (!start)
+            continue;
+        ICalPeriod period{.start = *start};
+        if (slash >= 0) {
+            period.rest = item.sliced(slash + 1).trimmed().toString();
+            const auto end = read(period.rest, zoneName);
+            period.end = end ? std::optional(end->instant()) : start->after(period.rest);
+        }
+        found.append(period);
+    }
+    return found;
+}
+
+std::optional<ICalTime> ICalTimeReader::read(QStringView item, const QString& zoneName) const
+{
+    const auto value = WallValue::parse(item);
+    if (!value)
+        return {};
+    if (value->form == WallValue::Form::utc)
+        return ICalTime{.value = *value, .zone = ICalZone::utc()};
+    if (value->form == WallValue::Form::date || zoneName.isEmpty())
+        return ICalTime{.value = *value};
+    if (!m_zones.contains(zoneName)) {
+        const bool readsDefinition = m_zones.size() < maxDefinedZones;
+        m_zones.insert(zoneName, ICalZone::named(zoneName, readsDefinition ? m_text : ICalText(u"")));
+    }
+    return ICalTime{*value, zoneName, *m_zones.constFind(zoneName)};
 }
 
 std::optional<ICalTime> ICalTimeReader::find(const ICalComponent& component, QStringView lineName) const

@@ -41,6 +41,8 @@ struct ICalTime {
     ICalZone zone = ICalZone::local();
 
     Timestamp instant() const { return zone.instant(value.wall); }
+    /// The end of a duration such as "PT1H30M" from this time: its days are calendar days, and the rest is exact.
+    std::optional<Timestamp> after(const QString& duration) const;
     bool isDate() const { return value.form == WallValue::Form::date; }
     /// The day that is meant where an all-day series was given a time of day as well.
     WallTime day() const;
@@ -54,16 +56,28 @@ struct ICalTime {
     static ICalTime utc(Timestamp time);
 };
 
+/// One value of a line that lists times: a time, or a period that begins with it.
+struct ICalPeriod {
+    ICalTime start;
+    /// Where the period ends. Nothing for a plain time, and for a period whose end cannot be read.
+    std::optional<Timestamp> end;
+    /// What follows the "/" of a period, as it was written. Empty for a plain time.
+    QString rest;
+};
+
 /// Reads the times of one iCalendar object, in the zones that it names.
 class ICalTimeReader {
 public:
     explicit ICalTimeReader(ICalText text);
 
-    /// All readable values of a line: EXDATE may list several.
+    /// All readable values of a line: EXDATE and RDATE may list several. Of a period, its start.
     QList<ICalTime> all(const ICalLine& line) const;
+    QList<ICalPeriod> periods(const ICalLine& line) const;
     std::optional<ICalTime> find(const ICalComponent& component, QStringView lineName) const;
 
 private:
+    std::optional<ICalTime> read(QStringView item, const QString& zoneName) const;
+
     ICalText m_text;
     mutable QHash<QString, ICalZone> m_zones;
 };

@@ -57,7 +57,7 @@ Series::Series(const CalEvent& master, const ICalText& object)
     , m_length(lengthOf(master))
     , m_rule(ruleOf(master, m_start))
 {
-    readExcludedDates(object);
+    readDates(object);
     if (std::ranges::any_of(object.components, std::bind_front(&ICalText::isOverride, &object)))
         m_overrides = ICal::overrides(master.rawICS);
 }
@@ -68,13 +68,29 @@ QList<Timestamp> Series::starts(TimeWindow window, qsizetype limit) const
     const WallTime from = m_start.zone.wall(window.start) - m_length - clockChange;
     m_rule.forEach(from, m_start.zone.wall(window.end) + clockChange, [&](WallTime wall) {
         const Timestamp start = m_start.at(wall).instant();
-        const bool excluded = m_excludedMinutes.contains(minuteOf(start)) || m_excludedDays.contains(dateOf(wall));
         // A skipped time is the same moment as the one an hour later.
         const bool isNew = found.isEmpty() || start > found.last();
-        if (!excluded && isNew && found.size() < limit && window.overlaps(start, endOf(start)))
+        if (!isExcluded(start, dateOf(wall)) && isNew && found.size() < limit && window.overlaps(start, endOf(start)))
             found.append(start);
         return found.size() < limit;
     });
+    if (m_added.isEmpty())
+        return found;
+
+    const qsizetype ruled = found.size();
+    QSet<qint64> ruledMinutes;
+    for (const Timestamp start : std::as_const(found))
+        ruledMinutes.insert(minuteOf(start));
+    // A period can be longer than the series' own length, so the added dates are looked through from the first.
+    for (const Timestamp start : m_added) {
+        if (start >= window.end)
+            break;
+        const bool excluded = isExcluded(start, dateOf(m_start.zone.wall(start)));
+        if (!excluded && !ruledMinutes.contains(minuteOf(start)) && window.overlaps(start, endOf(start)))
+            found.append(start);
+    }
+    std::inplace_merge(found.begin(), found.begin() + ruled, found.end());
+    found.resize(std::min(found.size(), limit));
     return found;
 }
 
@@ -113,28 +129,52 @@ CalEvent Series::occurrence(Timestamp recurrenceID) const
     return copy;
 }
 
-void Series::readExcludedDates(const ICalText& object)
+void Series::readDates(const ICalText& object)
 {
     const ICalComponent* master = object.master();
     if (!master)
         return;
     const ICalTimeReader times(object);
     for (const ICalLine& line : master->lines) {
-        if (line.depth > 0 || line.name != u"EXDATE")
+        if (line.depth > 0 || (line.name != u"EXDATE" && line.name != u"RDATE"))
             continue;
-        for (const ICalTime& excluded : times.all(line)) {
-            if (m_master.allDay || excluded.isDate())
-                m_excludedDays.insert(dateOf(excluded.day()));
+        for (const ICalPeriod& listed : times.periods(line)) {
+            if (line.name == u"RDATE")
+                add(listed);
+            else if (m_master.allDay || listed.start.isDate())
+                m_excludedDays.insert(dateOf(listed.start.day()));
             else
-                m_excludedMinutes.insert(minuteOf(excluded.instant()));
+                m_excludedMinutes.insert(minuteOf(listed.start.instant()));
         }
     }
+    std::ranges::sort(m_added);
+    const auto [duplicates, end] = std::ranges::unique(m_added, {}, minuteOf);
+    m_added.erase(duplicates, end);
+}
+
+void Series::add(const ICalPeriod& added)
+{
+    // An added date takes the form of the series: a day of an all-day series, or the series' time of day on it.
+    Timestamp start = added.start.instant();
+    if (m_master.allDay)
+        start = m_start.at(added.start.day()).instant();
+    else if (added.start.isDate())
+        start = m_start.at(added.start.value.wall + (m_start.value.wall - midnightOf(m_start.value.wall))).instant();
+    m_added.append(start);
+    if (added.end && !m_master.allDay && !added.start.isDate())
+        m_addedLengths.insert(minuteOf(start), std::max(*added.end - start, Timestamp(0)));
+}
+
+bool Series::isExcluded(Timestamp start, QDate day) const
+{
+    return m_excludedMinutes.contains(minuteOf(start)) || m_excludedDays.contains(day);
 }
 
 Timestamp Series::endOf(Timestamp start) const
 {
-    return m_master.allDay ? m_start.at(m_start.zone.wall(start) + m_length).instant()
-                           : start + Timestamp(m_length.count());
+    if (m_master.allDay)
+        return m_start.at(m_start.zone.wall(start) + m_length).instant();
+    return start + m_addedLengths.value(minuteOf(start), Timestamp(m_length.count()));
 }
 
 const ICal::Override* Series::overrideOf(Timestamp recurrenceID) const

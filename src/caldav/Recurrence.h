@@ -28,7 +28,8 @@ public:
 
     const CalEvent& master() const { return m_master; }
 
-    /// The scheduled starts of the first `limit` occurrences that overlap the window, without the excluded dates.
+    /// The scheduled starts of the first `limit` occurrences that overlap the window, those of the rule and the added
+    /// dates together, without the excluded dates.
     QList<Timestamp> starts(TimeWindow window, qsizetype limit) const;
     /// What is shown in the window: the occurrences with their overrides applied, then the overrides moved into it.
     QList<CalEvent> occurrences(TimeWindow window, qsizetype limit) const;
@@ -38,7 +39,10 @@ public:
 private:
     Series(const CalEvent& master, const ICalText& object);
 
-    void readExcludedDates(const ICalText& object);
+    void readDates(const ICalText& object);
+    void add(const ICalPeriod& added);
+    /// `day` is the one on which the occurrence starts, in the series' zone.
+    bool isExcluded(Timestamp start, QDate day) const;
     Timestamp endOf(Timestamp start) const;
     const ICal::Override* overrideOf(Timestamp recurrenceID) const;
 
@@ -50,6 +54,10 @@ private:
     QList<ICal::Override> m_overrides;
     QSet<QDate> m_excludedDays;
     QSet<qint64> m_excludedMinutes;
+    /// The starts that RDATE adds, ascending.
+    QList<Timestamp> m_added;
+    /// The lengths of those added as periods, by the minute of their start.
+    QHash<qint64, Timestamp> m_addedLengths;
 };
 
 namespace Recurrence {

@@ -39,7 +39,10 @@ TEST(EventEdits, exceptionsAndTheEndMoveWithTheirSeries)
     const QString zone = ";TZID=Europe/Berlin:";
     CalEvent series = rowFrom(vcalendar(vevent("DTSTART" + zone
                                             + "20260309T090000|DURATION:PT1H|RRULE:FREQ=WEEKLY;UNTIL=20260406T070000Z|"
-                                              "EXDATE:20260316T080000Z|SUMMARY:Plain")
+                                              "EXDATE:20260316T080000Z|RDATE"
+                                            + zone
+                                            + "20260318T090000|"
+                                              "RDATE;VALUE=PERIOD:20260401T070000Z/20260401T100000Z|SUMMARY:Plain")
         + vevent("RECURRENCE-ID" + zone + "20260323T090000|DTSTART" + zone + "20260323T090000|SUMMARY:Retitled")
         + vevent("RECURRENCE-ID" + zone + "20260330T090000|DTSTART" + zone + "20260331T060000|SUMMARY:Moved")));
     const TimeWindow spring = between("2026-03-01", "2026-05-01");
@@ -47,18 +50,20 @@ TEST(EventEdits, exceptionsAndTheEndMoveWithTheirSeries)
     series = retimed(series, "2026-04-06 09:00", "2026-04-09 14:30", "2026-04-09 16:00");
     EXPECT_EQ(localText(series.end), "2026-03-09 16:00");
     EXPECT_THAT(shown({series}, spring),
-        ElementsAre(
-            "2026-03-09 14:30 Plain", "2026-03-23 14:30 Retitled", "2026-03-31 06:00 Moved", "2026-04-06 14:30 Plain"));
+        ElementsAre("2026-03-09 14:30 Plain", "2026-03-18 14:30 Plain", "2026-03-23 14:30 Retitled",
+            "2026-03-31 06:00 Moved", "2026-04-01 14:30 Plain", "2026-04-06 14:30 Plain"));
+    EXPECT_TRUE(
+        series.rawICS.contains("\r\nRDATE;TZID=Europe/Berlin;VALUE=PERIOD:20260401T143000/20260401T173000\r\n"));
 
     series = retimed(series, "2026-04-06 14:30", "2026-04-06 14:30", "2026-04-06 16:00", true);
     EXPECT_THAT(shown({series}, spring),
-        ElementsAre(
-            "2026-03-09 00:00 Plain", "2026-03-23 00:00 Retitled", "2026-03-31 06:00 Moved", "2026-04-06 00:00 Plain"));
+        ElementsAre("2026-03-09 00:00 Plain", "2026-03-18 00:00 Plain", "2026-03-23 00:00 Retitled",
+            "2026-03-31 06:00 Moved", "2026-04-01 00:00 Plain", "2026-04-06 00:00 Plain"));
 
     series = retimed(series, "2026-04-06", "2026-04-06 08:00", "2026-04-06 09:00");
     EXPECT_THAT(shown({series}, spring),
-        ElementsAre(
-            "2026-03-09 08:00 Plain", "2026-03-23 08:00 Retitled", "2026-03-31 06:00 Moved", "2026-04-06 08:00 Plain"));
+        ElementsAre("2026-03-09 08:00 Plain", "2026-03-18 08:00 Plain", "2026-03-23 08:00 Retitled",
+            "2026-03-31 06:00 Moved", "2026-04-01 08:00 Plain", "2026-04-06 08:00 Plain"));
     EXPECT_EQ(series.rrule, "FREQ=WEEKLY;UNTIL=20260406T060000Z");
 }
 

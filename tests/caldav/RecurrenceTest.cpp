@@ -41,6 +41,39 @@ TEST(Recurrence, unfoldsRulesInTheirOwnZone)
     }
 }
 
+TEST(Recurrence, addedDatesJoinTheSeriesInEveryForm)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"DTSTART;TZID=Europe/Berlin:20260302T150000|DTEND;TZID=Europe/Berlin:20260302T160000|"
+         "RRULE:FREQ=WEEKLY;COUNT=2|RDATE;TZID=Europe/Berlin:20260320T150000",
+            "02 15:00-16:00,09 15:00-16:00,20 15:00-16:00"},
+        {"DTSTART:20260302T150000|DURATION:PT1H|RRULE:FREQ=WEEKLY;COUNT=1|RDATE:20260311T090000,20260310T080000Z|"
+         "RDATE:20260312T090000",
+            "02 15:00-16:00,10 09:00-10:00,11 09:00-10:00,12 09:00-10:00"},
+        {"DTSTART:20260302T150000Z|DURATION:PT1H|RRULE:FREQ=WEEKLY;COUNT=1|"
+         "RDATE;VALUE=PERIOD:20260305T100000Z/20260305T130000Z,20260306T100000Z/PT30M",
+            "02 16:00-17:00,05 11:00-14:00,06 11:00-11:30"},
+        {"DTSTART;VALUE=DATE:20260302|RRULE:FREQ=WEEKLY;COUNT=1|RDATE;VALUE=DATE:20260305,20260304",
+            "02 00:00-00:00,04 00:00-00:00,05 00:00-00:00"},
+        {"DTSTART;TZID=Europe/Berlin:20260302T150000|RRULE:FREQ=YEARLY|RDATE;VALUE=DATE:20260318",
+            "02 15:00-15:00,18 15:00-15:00"},
+        {"DTSTART:20260302T090000|RRULE:FREQ=DAILY;COUNT=2|RDATE:20260303T090000,20260310T090000,20260311T090000|"
+         "EXDATE:20260310T090000",
+            "02 09:00-09:00,03 09:00-09:00,11 09:00-09:00"},
+    };
+    for (const auto& [lines, expected] : cases) {
+        QStringList shown;
+        for (const CalEvent& event : Series(series(lines)).occurrences(between("2026-03-01", "2026-04-01"), 1500))
+            shown.append(localText(event.start).mid(8) + '-' + localText(event.end).mid(11));
+        EXPECT_EQ(shown.join(','), expected) << lines;
+    }
+
+    const CalEvent changed = series("DTSTART:20260302T150000|RRULE:FREQ=WEEKLY;COUNT=1|RDATE:20260320T150000",
+        vevent("RECURRENCE-ID:20260320T150000|DTSTART:20260321T100000|SUMMARY:Moved"));
+    EXPECT_THAT(shown({changed}, between("2026-03-01", "2026-04-01")),
+        ElementsAre("2026-03-02 15:00", "2026-03-21 10:00 Moved"));
+}
+
 TEST(Recurrence, skippingAheadGivesWhatSteppingFromTheStartGives)
 {
     const TimeWindow window = between("2026-02-23", "2026-04-06");
