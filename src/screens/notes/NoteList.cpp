@@ -1,6 +1,7 @@
 #include "screens/notes/NoteList.h"
 
 #include "screens/notes/NoteActions.h"
+#include "screens/notes/NoteDrag.h"
 #include "state/AppState.h"
 
 #include <QApplication>
@@ -117,10 +118,8 @@ void NoteList::mouseReleaseEvent(QMouseEvent* event)
 
 void NoteList::startDrag(const QString& id)
 {
-    auto* payload = new QMimeData;
-    payload->setText(id);
     auto* drag = new QDrag(this);
-    drag->setMimeData(payload);
+    drag->setMimeData(NoteDrag::payload(id));
     // Beside the pointer, where it does not hide what it is about to be dropped on.
     drag->setPixmap(picture(id));
     drag->setHotSpot({-14, -14});
@@ -129,7 +128,7 @@ void NoteList::startDrag(const QString& id)
 
 void NoteList::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasText())
+    if (NoteDrag::noteID(*event->mimeData()))
         dragMoveEvent(event);
 }
 
@@ -141,16 +140,19 @@ void NoteList::dragMoveEvent(QDragMoveEvent* event)
 
 void NoteList::dropEvent(QDropEvent* event)
 {
-    acceptDrop(*event);
     dragTo(std::nullopt);
-    m_state.reorderNote(event->mimeData()->text(), idAt(event->position().toPoint().y()));
+    const auto noteID = NoteDrag::noteID(*event->mimeData());
+    if (!noteID)
+        return event->ignore();
+    acceptDrop(*event);
+    m_state.reorderNote(*noteID, idAt(event->position().toPoint().y()));
 }
 
 void NoteList::acceptDrop(QDropEvent& event) const
 {
-    // An editor would delete text that it believes to have been moved here.
-    event.setDropAction(event.source() == this ? Qt::MoveAction : Qt::CopyAction);
-    event.setAccepted(event.source() == this || event.dropAction() == Qt::CopyAction);
+    // Nothing is taken away from where the card came from.
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
 }
 
 void NoteList::dragTo(std::optional<int> y)

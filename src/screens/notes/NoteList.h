@@ -8,7 +8,7 @@ namespace penvar {
 class NoteActions;
 
 /// The note cards under mouse and keyboard. A click or an arrow key opens a note, and Return goes on to its text.
-/// A card is dragged as its note's id in plain text; dropped on another card, it moves in front of that one.
+/// A card is dragged as its note (see `NoteDrag`); dropped on another card, it moves in front of that one.
 class NoteList : public CardScroller {
 public:
     NoteList(AppState& state, NoteActions& actions);

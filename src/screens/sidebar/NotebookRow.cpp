@@ -1,5 +1,6 @@
 #include "screens/sidebar/NotebookRow.h"
 
+#include "screens/notes/NoteDrag.h"
 #include "screens/sidebar/SidebarRow.h"
 #include "ui/kit/EventHook.h"
 #include "ui/kit/Kit.h"
@@ -10,22 +11,22 @@ namespace penvar {
 
 namespace {
 
-/// Lets text be dropped on the widget, and tells whether such a drag is over it.
-Bound<bool> acceptDroppedText(QWidget* widget, std::function<void(const QString&)> onDrop)
+/// Lets note cards be dropped on the widget, and tells whether such a drag is over it.
+Bound<bool> acceptDroppedCards(QWidget* widget, std::function<void(const QString&)> onDrop)
 {
     const auto targeted = std::make_shared<Observed<bool>>();
     widget->setAcceptDrops(true);
     onEvent(widget, widget, {QEvent::DragLeave}, [targeted](QEvent&) { *targeted = false; });
     onEvent(widget, widget, {QEvent::DragEnter, QEvent::DragMove, QEvent::Drop}, [=](QEvent& event) {
         auto& drag = static_cast<QDropEvent&>(event);
-        if (!drag.mimeData()->hasText())
+        const auto noteID = NoteDrag::noteID(*drag.mimeData());
+        if (!noteID)
             return false;
-        // Taken as a move, text that was dragged out of the editor would vanish there.
         drag.setDropAction(Qt::CopyAction);
         drag.accept();
         *targeted = event.type() != QEvent::Drop;
         if (event.type() == QEvent::Drop)
-            onDrop(drag.mimeData()->text());
+            onDrop(*noteID);
         return true;
     });
     return [targeted] { return (*targeted)(); };
@@ -53,7 +54,7 @@ View notebookButton(AppState& state, const Notebook& notebook)
         active, select);
 
     const Bound<bool> targeted =
-        acceptDroppedText(view.widget(), [&state, id](const QString& noteID) { state.moveNote(noteID, id); });
+        acceptDroppedCards(view.widget(), [&state, id](const QString& noteID) { state.moveNote(noteID, id); });
     return view.plate({.radius = SidebarRow::corner,
         .fill = when(targeted, faded(&Theme::primary, 0.18), SidebarRow::fill(active)),
         .stroke = when(targeted, &Theme::primary),

@@ -2,6 +2,7 @@
 
 #include "platform/Dates.h"
 #include "screens/notes/DateLabel.h"
+#include "screens/notes/NoteDrag.h"
 #include "ui/kit/EventHook.h"
 #include "ui/kit/Label.h"
 
@@ -12,17 +13,38 @@ namespace penvar {
 namespace {
 
 struct NoteCards : NotesFixture {
-    /// Gives the action that the drop was taken as.
-    static Qt::DropAction drop(const QString& text, QPoint position)
+    /// What the card carries when it is dragged.
+    static std::unique_ptr<QMimeData> dragged(const QString& id)
     {
-        QMimeData payload;
-        payload.setText(text);
-        QDragEnterEvent enter(position, Qt::CopyAction | Qt::MoveAction, &payload, Qt::LeftButton, Qt::ShiftModifier);
-        QApplication::sendEvent(list()->viewport(), &enter);
-        QDropEvent drop(position, Qt::CopyAction | Qt::MoveAction, &payload, Qt::LeftButton, Qt::ShiftModifier);
-        QApplication::sendEvent(list()->viewport(), &drop);
+        return std::unique_ptr<QMimeData>(NoteDrag::payload(id));
+    }
+
+    static std::unique_ptr<QMimeData> text(const QString& words)
+    {
+        auto data = std::make_unique<QMimeData>();
+        data->setText(words);
+        return data;
+    }
+
+    /// Gives the action that the drop was taken as.
+    static Qt::DropAction drop(const QMimeData& payload, QWidget* target, QPoint position)
+    {
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(position, offered, &payload, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return Qt::IgnoreAction;
+        QDragMoveEvent move(position, offered, &payload, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(position, offered, &payload, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
         settle();
         return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    }
+
+    static Qt::DropAction dropOnList(const QMimeData& payload, QPoint position)
+    {
+        return drop(payload, list()->viewport(), position);
     }
 
     /// Of three different heights.
@@ -91,14 +113,35 @@ TEST_F(NoteCards, MouseAndKeyboardOpenNotes)
 
 TEST_F(NoteCards, ADroppedCardMovesInFrontOfItsTarget)
 {
-    drop(ids[3], list()->cardRect(ids[1]).center());
+    dropOnList(*dragged(ids[3]), list()->cardRect(ids[1]).center());
     const QStringList reordered{ids[0], ids[3], ids[1], ids[2], ids[4]};
     EXPECT_EQ(list()->idsInView(), reordered);
 
-    drop(ids[0], list()->cardRect(ids[0]).center());
-    drop(ids[0], list()->viewport()->rect().bottomLeft());
-    EXPECT_EQ(drop("words from the editor", list()->cardRect(ids[0]).center()), Qt::CopyAction);
+    dropOnList(*dragged(ids[0]), list()->cardRect(ids[0]).center());
+    dropOnList(*dragged(ids[0]), list()->viewport()->rect().bottomLeft());
+    EXPECT_EQ(dropOnList(*text(ids[0]), list()->cardRect(ids[1]).center()), Qt::IgnoreAction);
     EXPECT_EQ(list()->idsInView(), reordered);
+}
+
+TEST_F(NoteCards, ACardDroppedOnTheEditorChangesNoNoteAndLeavesItsUndo)
+{
+    const Note before = note(ids[0]);
+    editor()->setFocus();
+    Ui::type("x");
+    const auto card = dragged(ids[1]);
+    QWidget* title = Ui::find("noteTitle");
+    for (QWidget* target : {editor()->viewport(), title, Ui::find("preview")})
+        EXPECT_EQ(drop(*card, target, target->rect().center()), Qt::IgnoreAction) << target->objectName().toStdString();
+    EXPECT_EQ(note(ids[0]).title, before.title);
+    EXPECT_EQ(note(ids[0]).body, "x" + before.body);
+
+    editor()->setFocus();
+    Ui::press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(note(ids[0]).body, before.body);
+
+    // Text from elsewhere is copied in, and nothing tells its source to take it away.
+    EXPECT_EQ(drop(*text("Wort"), editor()->viewport(), {4, 4}), Qt::CopyAction);
+    EXPECT_EQ(note(ids[0]).body, "Wort" + before.body);
 }
 
 TEST_F(NoteCards, CardsOfUnknownHeightScrollWithoutAJumpAndReachBothEnds)

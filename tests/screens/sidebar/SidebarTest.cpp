@@ -1,4 +1,5 @@
 #include "screens/sidebar/Sidebar.h"
+#include "screens/notes/NoteDrag.h"
 
 #include "support/TestState.h"
 #include "support/Ui.h"
@@ -158,21 +159,25 @@ TEST_F(SidebarTest, TheEditSheetSavesWhatWasTypedOrKeepsIt)
     EXPECT_EQ(app->db.loadNotebooks()->first(), (Notebook{first.id, "Büro", "123abc", first.position}));
 }
 
-TEST_F(SidebarTest, ADroppedCardMovesItsNoteAndDroppedTextStaysWhereItWas)
+TEST_F(SidebarTest, ADroppedCardMovesItsNoteAndDroppedTextIsRefused)
 {
-    const auto drop = [&](const QString& text) {
-        QMimeData data;
-        data.setText(text);
+    const auto drop = [&](QMimeData* data) {
+        const std::unique_ptr<QMimeData> owned(data);
         const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
-        QDragEnterEvent enter({5, 5}, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
-        QDropEvent event({5, 5}, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QDragEnterEvent enter({5, 5}, offered, data, Qt::LeftButton, Qt::ShiftModifier);
+        QDropEvent event({5, 5}, offered, data, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(Ui::find(second.id), &enter);
+        if (!enter.isAccepted())
+            return Qt::IgnoreAction;
         QApplication::sendEvent(Ui::find(second.id), &event);
         return event.dropAction();
     };
     const QString id = app->notes.ids(first.id).first();
-    EXPECT_EQ(drop("a sentence from the editor"), Qt::CopyAction);
-    drop(id);
+    auto* words = new QMimeData;
+    words->setText(id);
+    EXPECT_EQ(drop(words), Qt::IgnoreAction);
+    EXPECT_EQ(app->notes.find(id)->notebookID, first.id);
+    EXPECT_EQ(drop(NoteDrag::payload(id)), Qt::CopyAction);
     EXPECT_EQ(app->notes.find(id)->notebookID, second.id);
 }
 
