@@ -5,9 +5,10 @@ namespace penvar {
 
 namespace {
 
-/// Adds the notes to the notebook. One whose id is taken becomes a copy under another.
+/// Adds the notes to the notebook. One whose id is taken becomes a copy under another, and one without an id gets
+/// a fresh one.
 bool mergeNotes(Database& db, const std::function<bool(const QString&)>& isTaken, const QList<Note>& incoming,
-    const QString& notebookID)
+    const QString& notebookID, const QString& freshID)
 {
     // Before the notes that came with the first run, after those made since.
     constexpr qint64 firstPosition = -1000;
@@ -16,8 +17,8 @@ bool mergeNotes(Database& db, const std::function<bool(const QString&)>& isTaken
     // Where the search for a free id left off, should a file hold one id over and over.
     QHash<QString, QString> lastCopies;
     for (qint64 position = firstPosition; Note note : incoming) {
-        const bool taken = isTaken(note.id) || added.contains(note.id);
-        const QString wanted = lastCopies.value(note.id, note.id + "-" + notebookID);
+        const bool taken = note.id.isEmpty() || isTaken(note.id) || added.contains(note.id);
+        const QString wanted = lastCopies.value(note.id, note.id.isEmpty() ? freshID : note.id + "-" + notebookID);
         const auto id = taken ? db.freeID(Database::Table::notes, wanted) : note.id;
         if (!id)
             return false;
@@ -32,19 +33,41 @@ bool mergeNotes(Database& db, const std::function<bool(const QString&)>& isTaken
     return true;
 }
 
-/// Appends the tasks or planner entries whose ids are new.
+/// Appends the tasks or planner entries whose ids are new. One without an id gets a fresh one.
 template <typename T>
-bool mergeNew(
-    Database& db, bool (Database::*upsert)(const T&, qint64), const QList<T>& present, const QList<T>& incoming)
+bool mergeNew(Database& db, bool (Database::*upsert)(const T&, qint64), const QList<T>& present, QList<T> incoming,
+    const std::function<std::optional<QString>()>& freshID)
 {
     QSet<QString> known;
     for (const T& item : present)
         known.insert(item.id);
     for (qsizetype index = 0; index < incoming.size(); ++index) {
-        if (!known.contains(incoming[index].id) && !(db.*upsert)(incoming[index], present.size() + index))
+        T& item = incoming[index];
+        if (item.id.isEmpty()) {
+            // Called only now, so that it sees the rows written before.
+            const auto id = freshID();
+            if (!id)
+                return false;
+            item.id = *id;
+        }
+        if (!known.contains(item.id) && !(db.*upsert)(item, present.size() + index))
             return false;
     }
     return true;
+}
+
+/// How many rows the import had to leave out, or nothing when it took them all.
+std::optional<QString> leftOutMessage(qint64 count, const QString& path)
+{
+    if (count == 0)
+        return std::nullopt;
+    const QString message = count == 1
+        ? loc("Ein Eintrag der Datei ließ sich nicht übernehmen. Die Datei wurde nicht verändert:",
+            "One entry of the file could not be taken over. The file has been left as it is:")
+        : loc("%1 Einträge der Datei ließen sich nicht übernehmen. Die Datei wurde nicht verändert:",
+            "%1 entries of the file could not be taken over. The file has been left as it is:")
+              .arg(count);
+    return message + "\n" + path;
 }
 
 } // namespace
@@ -97,13 +120,18 @@ bool AppState::importNotebook(const QString& path)
             imported.id = *id;
             imported.position = notebooks().size();
         }
-        return db.upsertNotebook(imported) && mergeNotes(db, isTaken, payload->notes, imported.id)
-            && mergeNew(db, &Database::upsertTodo, todos(), payload->todos)
-            && mergeNew(db, &Database::upsertEvent, events(), payload->events);
+        const QString freshNoteID = "notiz-" + QString::number(static_cast<qint64>(clock()));
+        return db.upsertNotebook(imported) && mergeNotes(db, isTaken, payload->notes, imported.id, freshNoteID)
+            && mergeNew(db, &Database::upsertTodo, todos(), payload->todos,
+                [this] { return newID(Database::Table::todos, "todo-"); })
+            && mergeNew(db, &Database::upsertEvent, events(), payload->events,
+                [this] { return newID(Database::Table::events, "ev-"); });
     });
     if (!written)
         return finishWrite(false);
 
+    if (const auto message = leftOutMessage(payload->leftOut, path))
+        raiseAlert({.title = loc("Das Notizbuch wurde geöffnet", "The notebook was opened"), .message = *message});
     loadContent();
     selectedNotebookID = imported.id;
     showNote(filteredNoteIDs().value(0, selectedNoteID()));

@@ -1,7 +1,7 @@
 #include "store/NotebookFile.h"
 
 #include "platform/Log.h"
-#include "store/Schema.h"
+#include "platform/TemporaryFolder.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -41,13 +41,29 @@ bool replace(const QString& target, const QString& replacement)
     return true;
 }
 
-Schema::State probe(const QString& path)
+/// A copy that SQLite reads as it would read the file: with what its write-ahead log or its journal still holds.
+bool copyForReading(const QString& path, const QString& copy)
 {
-    Connection file(path, Connection::Access::readOnly);
-    const Schema::State state = Schema::inspect(file);
-    if (state == Schema::State::outdated && !file.scalarInt("SELECT 1 FROM notebooks LIMIT 1"))
-        return Schema::State::empty;
-    return state;
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        const QString companion = path + suffix;
+        if (*suffix && !QFileInfo::exists(companion))
+            continue;
+        if (!QFile::copy(companion, copy + suffix)
+            || !QFile::setPermissions(copy + suffix, QFile::ReadOwner | QFile::WriteOwner))
+            return false;
+    }
+    return true;
+}
+
+/// Planner entries that no day of the week shows. Nothing when the file cannot be read.
+std::optional<qint64> removeEntriesWithoutADay(Database& file)
+{
+    const std::string outsideTheWeek =
+        " FROM events WHERE (typeof(weekday)='integer' AND weekday BETWEEN 0 AND 6) IS NOT 1";
+    const Lookup<qint64> count = file.scalarInt("SELECT COUNT(*)" + outsideTheWeek + " AND deleted=0");
+    if (!count || !file.run("DELETE" + outsideTheWeek))
+        return std::nullopt;
+    return *count;
 }
 
 } // namespace
@@ -69,17 +85,27 @@ std::optional<Payload> read(const QString& path)
         printLine("[db] open failed: no such file: " + path);
         return std::nullopt;
     }
-    Database file(path, probe(path) == Schema::State::outdated ? Database::Mode::singleFile : Database::Mode::readOnly);
+    // Only a private copy is ever opened, so neither the file nor its folder changes, whatever the file's mode, age or
+    // permissions.
+    const TemporaryFolder scratch;
+    const QString copy = scratch.filePath("notebook.penvar");
+    if (!scratch.isValid() || !copyForReading(path, copy)) {
+        printLine("[db] open failed: cannot copy " + path);
+        return std::nullopt;
+    }
+    Database file(copy, Database::Mode::singleFile);
     if (!file.isOpen())
         return std::nullopt;
 
+    const auto leftOut = removeEntriesWithoutADay(file);
     const auto notebooks = file.loadNotebooks();
     const auto notes = file.loadNotes();
     const auto todos = file.loadTodos();
     const auto events = file.loadEvents();
-    if (!notebooks || notebooks->isEmpty() || !notes || !todos || !events)
+    if (!leftOut || !notebooks || notebooks->isEmpty() || !notes || !todos || !events)
         return std::nullopt;
-    return Payload{.notebook = notebooks->first(), .notes = *notes, .todos = *todos, .events = *events};
+    return Payload{
+        .notebook = notebooks->first(), .notes = *notes, .todos = *todos, .events = *events, .leftOut = *leftOut};
 }
 
 } // namespace penvar::NotebookFile

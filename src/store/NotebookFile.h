@@ -12,6 +12,8 @@ struct Payload {
     QList<Note> notes;
     QList<Todo> todos;
     QList<PlannerEvent> events;
+    /// The rows of the file that could not be taken: planner entries for no day of the week.
+    qint64 leftOut = 0;
 
     bool operator==(const Payload&) const = default;
 };
@@ -20,7 +22,7 @@ struct Payload {
 [[nodiscard]] bool write(const Payload& payload, const QString& path);
 
 /// The file's first notebook with every note, task and planner entry in the file; nothing unless all of it can be
-/// read. A file of an older version is migrated in place, and no other is ever changed.
+/// read. Rows without an id keep the empty one. The file is never changed, nor is anything put beside it.
 std::optional<Payload> read(const QString& path);
 
 } // namespace penvar::NotebookFile

@@ -148,6 +148,37 @@ TEST_F(Operations, ANotebookFileThatGivesAllItsNotesOneIDLosesNone)
     EXPECT_EQ(app->filteredNoteIDs().size(), 20'000);
 }
 
+TEST_F(Operations, RowsOfANotebookFileWithoutAnIDGetOneAndTheUserHearsOfThoseLeftOut)
+{
+    ASSERT_TRUE(app->exportNotebook("nb-ideen", exportPath));
+    ASSERT_TRUE(Database(exportPath, Database::Mode::singleFile).exec(R"(
+        INSERT INTO notes(id, title, notebook_id, body) VALUES(NULL, 'Ohne', 'nb-ideen', 'a'), ('', 'Leer', 'nb-ideen', 'b');
+        INSERT INTO todos(id, text) VALUES(NULL, 'Packen'), ('', 'Buchen');
+        INSERT INTO events(id, weekday, title) VALUES(NULL, 3, 'Zug'), ('ev-a', 7, 'Nie'), ('ev-b', NULL, 'Nie'))"));
+    ASSERT_TRUE(app->importNotebook(exportPath));
+    app->language = AppLanguage::en;
+    ASSERT_TRUE(app->importNotebook(exportPath));
+
+    QSet<QString> ids;
+    for (const Note& note : app->notes.all())
+        ids.insert(note.id);
+    EXPECT_EQ(ids.size(), 5 + 2 * 3);
+    EXPECT_FALSE(ids.contains(""));
+    EXPECT_TRUE(std::ranges::none_of(app->todos(), &QString::isEmpty, &Todo::id));
+    EXPECT_EQ(app->todos().size(), 8 + 2 * 2);
+    EXPECT_EQ(std::ranges::count(app->events(), "Zug", &PlannerEvent::title), 2);
+    EXPECT_TRUE(std::ranges::none_of(app->events(), &QString::isEmpty, &PlannerEvent::id));
+    EXPECT_EQ(std::ranges::count(app->events(), "Nie", &PlannerEvent::title), 0);
+    const QString unnamed = app->notes.ids(app->selectedNotebookID().value()).last();
+    EXPECT_TRUE(app->deleteNote(unnamed));
+
+    ASSERT_EQ(app->alerts().size(), 2);
+    EXPECT_EQ(app->alerts()[0].message,
+        "2 Einträge der Datei ließen sich nicht übernehmen. Die Datei wurde nicht verändert:\n" + exportPath);
+    EXPECT_EQ(app->alerts()[1].message,
+        "2 entries of the file could not be taken over. The file has been left as it is:\n" + exportPath);
+}
+
 TEST_F(Operations, AnImportThatFailsHalfWayAddsNothing)
 {
     ASSERT_TRUE(app->exportNotebook("nb-arbeit", exportPath) && app->deleteTodo("t2"));

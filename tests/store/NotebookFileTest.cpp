@@ -5,10 +5,46 @@
 #include "store/SeedData.h"
 
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace penvar {
 namespace {
+
+/// Keeps the file from being written, by the superuser too, while it lives.
+class Unwritable {
+public:
+    explicit Unwritable(QString path)
+        : m_path(std::move(path))
+    {
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        setImmutable(true);
+    }
+    ~Unwritable()
+    {
+        setImmutable(false);
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+private:
+    /// Where the file system has no such flag, the permissions have to do.
+    void setImmutable(bool immutable) const
+    {
+        const int file = open(QFile::encodeName(m_path), O_RDONLY);
+        int flags = 0;
+        if (file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(file, FS_IOC_SETFLAGS, &flags);
+        }
+        if (file >= 0)
+            close(file);
+    }
+
+    QString m_path;
+};
 
 struct NotebookFileTest : testing::Test {
     void alter(const std::string& sql) { ASSERT_TRUE(Connection(path, Connection::Access::readWriteCreate).exec(sql)); }
@@ -67,11 +103,53 @@ TEST_F(NotebookFileTest, ReadingNeitherCreatesNorChangesAFileThatIsNotOurs)
     }
 }
 
-TEST_F(NotebookFileTest, AnOlderFileIsMigratedAndOneWithoutALiveNotebookIsNothing)
+TEST_F(NotebookFileTest, ReadingLeavesTheFileAndItsFolderAsTheyWere)
+{
+    const auto olderFormat = [this] {
+        alter(R"(
+            CREATE TABLE notebooks(id TEXT PRIMARY KEY, name TEXT NOT NULL, color TEXT NOT NULL, position INTEGER NOT NULL);
+            CREATE TABLE notes(id TEXT PRIMARY KEY, title TEXT NOT NULL, notebook_id TEXT, tags TEXT, body TEXT,
+                created REAL, updated REAL, position INTEGER);
+            CREATE TABLE todos(id TEXT PRIMARY KEY, text TEXT, done INTEGER, grp TEXT, due TEXT, prio TEXT, tag TEXT,
+                position INTEGER);
+            CREATE TABLE events(id TEXT PRIMARY KEY, weekday INTEGER, time TEXT, title TEXT, color TEXT, position INTEGER);
+            INSERT INTO notebooks VALUES('nb-reise', 'Reise', '22e6ff', 0);
+            INSERT INTO notes VALUES('alt', 'Alt', 'nb-reise', 'a,b', 'Text', 1, 2, 0), (NULL, 'Ohne', 'nb-reise', '',
+                'x', 3, 4, 1), ('', 'Leer', 'nb-reise', '', 'y', 5, 6, 2);
+            INSERT INTO todos VALUES(NULL, 'Packen', 0, 'Heute', '', 'Hoch', '', 0);
+            INSERT INTO events VALUES('ev-a', 2, '10:00', 'Zug', 'ff2d78', 0), ('ev-b', 7, '', 'Nie', '', 1),
+                ('ev-c', NULL, '', 'Auch nie', '', 2), ('ev-d', 'Mo', '', 'Ebenso', '', 3))");
+        return NotebookFile::Payload{.notebook = {"nb-reise", "Reise", "22e6ff", 0},
+            .notes = {{"alt", "Alt", "nb-reise", {"a", "b"}, 1, 2, "Text"}, {"", "Ohne", "nb-reise", {}, 3, 4, "x"},
+                {"", "Leer", "nb-reise", {}, 5, 6, "y"}},
+            .todos = {{.id = "", .text = "Packen", .group = TodoGroup::heute, .prio = Priority::hoch}},
+            .events = {{"ev-a", 2, "10:00", "Zug", "ff2d78"}},
+            .leftOut = 3};
+    };
+    const auto withALog = [this] {
+        EXPECT_TRUE(NotebookFile::write(payload, path));
+        alter("PRAGMA journal_mode=WAL");
+        return payload;
+    };
+
+    for (const auto& make : {std::function(olderFormat), std::function(withALog)}) {
+        QFile::remove(path);
+        const NotebookFile::Payload expected = make();
+        const Unwritable unwritable(path);
+        const QStringList before = files();
+        const auto bytes = Files::read(path);
+        const QDateTime modified = QFileInfo(path).lastModified();
+
+        EXPECT_EQ(NotebookFile::read(path), expected);
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(Files::read(path), bytes);
+        EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+    }
+}
+
+TEST_F(NotebookFileTest, AFileWithoutALiveNotebookIsNothing)
 {
     ASSERT_TRUE(NotebookFile::write(payload, path));
-    alter("ALTER TABLE notes DROP COLUMN type; ALTER TABLE todos DROP COLUMN deleted; DROP TABLE attachments");
-    EXPECT_EQ(NotebookFile::read(path), payload);
     alter("UPDATE notebooks SET deleted=1");
     EXPECT_FALSE(NotebookFile::read(path));
 }
