@@ -15,7 +15,8 @@ void legacy(const QByteArray& input)
         expect(Files::write(folder.filePath(name), contents.value(index++)), "the file can be written");
 
     withScratchStore([&](Database& db) {
-        expect(FirstRun::seedIfNew(db, folder.path(), 1'783'000'000), "no older file keeps the first run from working");
+        expect(FirstRun::seedIfNew(db, folder.path(), 1'783'000'000).succeeded,
+            "no older file keeps the first run from working");
         expect(!db.loadNotes().value().isEmpty(), "the first run gives a note");
     });
 }

@@ -51,11 +51,11 @@ void AppState::loadOrSeed()
     if (std::exchange(m_loadBegun, true))
         return;
 
-    const bool seeded = FirstRun::seedIfNew(db, baseDir, clock());
+    const FirstRun::Result seeding = FirstRun::seedIfNew(db, baseDir, clock());
     const bool contentLoaded = loadContent();
     reloadDAV();
     const SettingsRead settings = loadSettings();
-    if (settings == SettingsRead::failed || !contentLoaded || !seeded) {
+    if (settings == SettingsRead::failed || !contentLoaded || !seeding.succeeded) {
         raiseAlert({.title = loc("Die Daten konnten nicht geöffnet werden", "Your data could not be opened"),
             .message = loc("Diese Datei lässt sich nicht lesen oder anlegen. Sie wurde nicht verändert:",
                            "This file cannot be read or created. It has been left as it is:")
@@ -63,6 +63,17 @@ void AppState::loadOrSeed()
         return;
     }
 
+    if (!seeding.unreadable.isEmpty()) {
+        QStringList paths;
+        for (const QString& name : seeding.unreadable)
+            paths.append(QDir(baseDir).filePath(name));
+        raiseAlert({.title = loc("Nicht alles wurde übernommen", "Not everything was taken over"),
+            .message =
+                loc("Diese Dateien der älteren Ablage ließen sich nicht oder nicht ganz lesen. Sie wurden nicht "
+                    "verändert:",
+                    "These files of the older store could not be read, or not wholly. They have been left as they are:")
+                + "\n" + paths.join(u'\n')});
+    }
     if (notebooks().isEmpty())
         addNotebook(fallbackNotebookName);
     repairSelection();

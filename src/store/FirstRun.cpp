@@ -11,19 +11,33 @@ namespace penvar::FirstRun {
 
 namespace {
 
-std::optional<QList<Todo>> decodeTodos(const QByteArray& json)
+struct DecodedTodos {
+    QList<Todo> todos;
+    /// Whether every record was a task.
+    bool isComplete = true;
+};
+
+/// The tasks of the list, without the records that are none. Nothing when it is no list at all.
+std::optional<DecodedTodos> decodeTodos(const QByteArray& json, Timestamp now)
 {
     const QJsonDocument document = QJsonDocument::fromJson(json);
     if (!document.isArray())
         return std::nullopt;
-    QList<Todo> todos;
+    DecodedTodos decoded;
+    QSet<QString> ids;
     for (const QJsonValue value : document.array()) {
-        const auto todo = Todo::fromJson(value.toObject());
-        if (!todo)
-            return std::nullopt;
-        todos.append(*todo);
+        auto todo = Todo::fromJson(value.toObject());
+        if (!todo) {
+            decoded.isComplete = false;
+            continue;
+        }
+        // Under an empty or a repeated id a task could be neither reached nor told apart from another.
+        if (todo->id.isEmpty() || ids.contains(todo->id))
+            todo->id = QString("todo-%1-%2").arg(static_cast<qint64>(now * 1000)).arg(decoded.todos.size());
+        ids.insert(todo->id);
+        decoded.todos.append(*todo);
     }
-    return todos;
+    return decoded;
 }
 
 /// The id of the notebook with this name, which is created unless it is a first-run one.
@@ -52,24 +66,35 @@ bool adopt(Database& db, const LegacyImport::Payload& older, const QList<Todo>& 
         && (!older.settingsJSON || db.setMeta(MetaKey::settings, *older.settingsJSON));
 }
 
-bool seed(Database& db, const QString& baseDir, Timestamp now)
+Result seed(Database& db, const QString& baseDir, Timestamp now)
 {
     const auto older = LegacyImport::load(baseDir, now);
-    const bool adopting = older && !older->notes.isEmpty();
-    const auto olderTodos = adopting ? decodeTodos(older->todosJSON.value_or("")) : std::nullopt;
+    const bool takesNotes = older && !older->notes.isEmpty();
+    const auto olderTodos = older && older->todosJSON ? decodeTodos(*older->todosJSON, now) : std::nullopt;
+    QStringList unreadable = older ? older->unreadable : QStringList();
+    if (older && older->todosJSON && (!olderTodos || !olderTodos->isComplete))
+        unreadable.append("todos.json");
 
     const bool seeded = std::ranges::all_of(SeedData::notebooks(), std::bind_front(&Database::upsertNotebook, &db))
-        && db.upsertAll(SeedData::events()) && (adopting || db.upsertAll(SeedData::notes(now)))
-        && (olderTodos || db.upsertAll(SeedData::todos())) && FirstRunRows::remember(db);
-    return seeded && (!adopting || adopt(db, *older, olderTodos.value_or(QList<Todo>())));
+        && db.upsertAll(SeedData::events()) && (takesNotes || db.upsertAll(SeedData::notes(now)))
+        && (olderTodos || db.upsertAll(SeedData::todos())) && FirstRunRows::remember(db)
+        && (!older || adopt(db, *older, olderTodos ? olderTodos->todos : QList<Todo>()));
+    return {.succeeded = seeded, .unreadable = unreadable};
 }
 
 } // namespace
 
-bool seedIfNew(Database& db, const QString& baseDir, Timestamp now)
+Result seedIfNew(Database& db, const QString& baseDir, Timestamp now)
 {
     const auto notebooks = db.rowCount(Database::Table::notebooks);
-    return notebooks && (*notebooks > 0 || db.transaction([&] { return seed(db, baseDir, now); }));
+    if (!notebooks)
+        return {};
+    if (*notebooks > 0)
+        return {.succeeded = true};
+    Result result;
+    if (!db.transaction([&] { return (result = seed(db, baseDir, now)).succeeded; }))
+        return {};
+    return result;
 }
 
 } // namespace penvar::FirstRun

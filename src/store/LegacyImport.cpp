@@ -51,19 +51,17 @@ void applyHeaderLine(ImportedNote& note, QString line, Timestamp now)
         note.updated = parseTime(value).value_or(now);
 }
 
-/// Nothing when the text opens a front matter and never closes it.
-std::optional<ImportedNote> parse(const QString& text, const QString& id, Timestamp now)
+ImportedNote parse(const QString& text, const QString& id, Timestamp now)
 {
     constexpr QStringView opening = u"---";
     constexpr QStringView closing = u"\n---";
 
     ImportedNote note{
         .id = id, .title = id, .notebookName = "Arbeit", .tags = {}, .created = now, .updated = now, .body = text};
-    if (!text.startsWith(opening))
-        return note;
-    const qsizetype headerEnd = text.indexOf(closing, opening.size());
+    // A front matter that never closes may well be the note's own text, which is kept whole.
+    const qsizetype headerEnd = text.startsWith(opening) ? text.indexOf(closing, opening.size()) : -1;
     if (headerEnd < 0)
-        return std::nullopt;
+        return note;
 
     for (const QString& line : text.first(headerEnd).sliced(opening.size()).split(u'\n'))
         applyHeaderLine(note, line, now);
@@ -84,15 +82,22 @@ std::optional<Payload> load(const QString& baseDir, Timestamp now)
     if (noteFiles.isEmpty() && !base.exists("todos.json"))
         return std::nullopt;
 
-    Payload payload{.notes = {},
-        .todosJSON = Files::read(base.filePath("todos.json")),
-        .settingsJSON = readText(base.filePath("settings.json"))};
+    Payload payload;
     for (const QFileInfo& file : noteFiles) {
-        const auto text = readText(file.filePath());
-        if (const auto note = text ? parse(*text, file.completeBaseName(), now) : std::nullopt)
-            payload.notes.append(*note);
+        if (const auto text = readText(file.filePath()))
+            payload.notes.append(parse(*text, file.completeBaseName(), now));
+        else
+            payload.unreadable.append(base.relativeFilePath(file.filePath()));
     }
     std::ranges::stable_sort(payload.notes, {}, &ImportedNote::created);
+
+    const auto readable = [&](const QString& name, auto content) {
+        if (!content && base.exists(name))
+            payload.unreadable.append(name);
+        return content;
+    };
+    payload.todosJSON = readable("todos.json", Files::read(base.filePath("todos.json")));
+    payload.settingsJSON = readable("settings.json", readText(base.filePath("settings.json")));
     return payload;
 }
 

@@ -25,9 +25,12 @@ struct Payload {
     QList<ImportedNote> notes; ///< Oldest first.
     std::optional<QByteArray> todosJSON;
     std::optional<QString> settingsJSON;
+    /// The files that are there and could not be read, by their paths under the base folder.
+    QStringList unreadable;
 };
 
-/// Nothing when `baseDir` holds neither notes nor tasks. A note without a readable date is dated `now`.
+/// Nothing when `baseDir` holds neither notes nor tasks. A note without a readable date is dated `now`, and one whose
+/// front matter never closes is all body.
 std::optional<Payload> load(const QString& baseDir, Timestamp now);
 
 } // namespace penvar::LegacyImport

@@ -69,6 +69,27 @@ TEST(StartUp, ADamagedStoreIsReportedWithItsPathAndLeftAsItIs)
     EXPECT_EQ(Files::read(path), garbage);
 }
 
+TEST(StartUp, OneAlertNamesTheFilesOfTheOlderStoreThatCouldNotBeRead)
+{
+    for (const auto& [language, title] : {std::pair(AppLanguage::de, "Nicht alles wurde übernommen"),
+             {AppLanguage::en, "Not everything was taken over"}}) {
+        TestState app(Start::notLoaded);
+        app->language = language;
+        const QStringList unreadable{app.folder.filePath("Notes/kaputt.md"), app.folder.filePath("todos.json")};
+        ASSERT_TRUE(Files::makePrivateFolder(app.folder.filePath("Notes")));
+        ASSERT_TRUE(Files::write(unreadable[0], "\xff\xfe") && Files::write(unreadable[1], "[{"));
+        app->loadOrSeed();
+        ASSERT_EQ(app->alerts().size(), 1);
+        EXPECT_EQ(app->alerts()[0].title, title);
+        EXPECT_TRUE(app->alerts()[0].message.endsWith("\n" + unreadable.join(u'\n')));
+        EXPECT_EQ(app->notes.size(), 5);
+        EXPECT_EQ(app->todos(), SeedData::todos());
+
+        app.restart();
+        EXPECT_TRUE(app->alerts().isEmpty());
+    }
+}
+
 TEST(Settings, EverySettingSurvivesARestart)
 {
     const QJsonObject record{{"appearance", "light"}, {"accent", "Violett"}, {"glow", false}, {"density", "Kompakt"},

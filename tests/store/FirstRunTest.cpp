@@ -16,7 +16,7 @@ struct FirstRunTest : testing::Test {
         ASSERT_TRUE(Files::write(folder.filePath(name), content));
     }
 
-    bool seed() { return FirstRun::seedIfNew(db, folder.path(), now); }
+    FirstRun::Result seed() { return FirstRun::seedIfNew(db, folder.path(), now); }
 
     TemporaryFolder folder;
     Database db{folder.filePath("store")};
@@ -29,40 +29,74 @@ TEST_F(FirstRunTest, TakesOverTheFilesOfAnEarlierVersion)
         "---\ntitle: Rom: Tag 1\nnotebook: Reisen Europa\ntags: [a, , b]\n"
         "created: 2020-01-01T01:00:00+01:00\nupdated: 2020-01-01T00:00:00.5Z\n---\n\nBody\n");
     leave("Notes/windows.md", "---\r\nnotebook: PERSÖNLICH\r\ncreated: 2019-01-01T00:00:00Z\r\n---\r\nBody");
-    for (const char* ignored : {"Notes/unclosed.md", "Notes/upper.MD", "Notes/folder/nested.md"})
-        leave(ignored, QByteArray(ignored).contains("unclosed") ? "---\ntitle: x" : "x");
+    leave("Notes/unclosed.md", "---\ntitle: Offen\nkein Ende\n");
+    for (const char* ignored : {"Notes/upper.MD", "Notes/folder/nested.md"})
+        leave(ignored, "x");
     const Todo todo{.id = "mine", .text = "Packen"};
     leave("todos.json", QJsonDocument(QJsonArray{todo.toJson()}).toJson());
     leave("settings.json", "as it was");
 
-    ASSERT_TRUE(seed());
+    const FirstRun::Result result = seed();
+    ASSERT_TRUE(result.succeeded);
+    EXPECT_EQ(result.unreadable, QStringList());
     EXPECT_EQ(db.loadNotes(),
         (QList<Note>{
             {"windows", "windows", "nb-persoenlich", {}, 1'546'300'800, now, "Body"},
             {"trip", "Rom: Tag 1", "nb-reisen-europa", {"a", "b"}, 1'577'836'800, now, "Body\n"},
             {"plain.v2", "plain.v2", "nb-arbeit", {}, now, now, "Just text"},
+            {"unclosed", "unclosed", "nb-arbeit", {}, now, now, "---\ntitle: Offen\nkein Ende\n"},
         }));
     EXPECT_EQ(db.loadNotebooks()->last(), (Notebook{"nb-reisen-europa", "Reisen Europa", "ff2d78", 100}));
     EXPECT_EQ(db.loadTodos(), QList{todo});
     EXPECT_EQ(db.meta(MetaKey::settings).value(), "as it was");
 }
 
-TEST_F(FirstRunTest, UnreadableTasksGiveWayToTheBuiltInOnes)
+TEST(FirstRun, TakesWhatTheEarlierFilesHoldNamesWhatTheyDoNotAndFillsInTheRest)
 {
-    leave("Notes/a.md", "a");
-    leave("todos.json", R"([{"id": "incomplete"}])");
-    ASSERT_TRUE(seed());
-    EXPECT_EQ(db.loadTodos(), SeedData::todos());
-}
+    const Todo packing{.id = "mine", .text = "Packen"};
+    const Todo unnamed{.id = "", .text = "Ohne Namen"};
+    const QJsonArray good{packing.toJson(), unnamed.toJson(), packing.toJson()};
+    const QByteArray goodList = QJsonDocument(good).toJson();
+    QJsonArray withABadOne = good;
+    withABadOne.insert(1, QJsonObject{{"id", "incomplete"}});
 
-TEST_F(FirstRunTest, EarlierFilesWithoutANoteCountAsNone)
-{
-    leave("todos.json", "[]");
-    leave("settings.json", "{}");
-    ASSERT_TRUE(seed());
-    EXPECT_EQ(db.loadNotes(), SeedData::notes(now));
-    EXPECT_EQ(db.loadTodos(), SeedData::todos());
-    EXPECT_FALSE(db.meta(MetaKey::settings));
+    struct Case {
+        std::optional<QByteArray> note;
+        QByteArray todos;
+        bool hasFirstRunNotes;
+        qsizetype todoCount;
+        QStringList unreadable;
+    };
+    for (const auto& [note, todos, hasFirstRunNotes, todoCount, unreadable] : {
+             Case{std::nullopt, goodList, true, 3, {}},
+             {"a note", QJsonDocument(withABadOne).toJson(), false, 3, {"todos.json"}},
+             {"a note", "[{\"id\": \"incomplete\"}", false, 8, {"todos.json"}},
+             {"\xff\xfe", "[]", true, 0, {"Notes/a.md"}},
+         }) {
+        const TemporaryFolder folder;
+        Database db(folder.filePath("store"));
+        if (note) {
+            ASSERT_TRUE(Files::makePrivateFolder(folder.filePath("Notes")));
+            ASSERT_TRUE(Files::write(folder.filePath("Notes/a.md"), *note));
+        }
+        ASSERT_TRUE(Files::write(folder.filePath("todos.json"), todos));
+        ASSERT_TRUE(Files::write(folder.filePath("settings.json"), "{}"));
+
+        const FirstRun::Result result = FirstRun::seedIfNew(db, folder.path(), 1'800'000'000);
+        ASSERT_TRUE(result.succeeded);
+        EXPECT_EQ(result.unreadable, unreadable) << todos.toStdString();
+        EXPECT_EQ(db.loadNotes()->size() == SeedData::notes(0).size(), hasFirstRunNotes);
+        const QList<Todo> stored = db.loadTodos().value();
+        ASSERT_EQ(stored.size(), todoCount);
+        if (todoCount == 3) {
+            EXPECT_EQ(stored[0], packing);
+            EXPECT_EQ(stored[1].text, unnamed.text);
+            EXPECT_EQ(QSet<QString>({stored[0].id, stored[1].id, stored[2].id}).size(), 3) << "every task is reachable";
+            EXPECT_FALSE(stored[1].id.isEmpty());
+        }
+        EXPECT_EQ(db.meta(MetaKey::settings).value(), "{}");
+        EXPECT_EQ(Files::read(folder.filePath("todos.json")), todos) << "the files stay as they were";
+    }
 }
 
 } // namespace
