@@ -94,8 +94,10 @@ std::optional<Payload> read(const QString& path)
         return std::nullopt;
     }
     Database file(copy, Database::Mode::singleFile);
-    if (!file.isOpen())
+    if (!file.isOpen()) {
+        printLine("[db] open failed: " + path);
         return std::nullopt;
+    }
 
     const auto leftOut = removeEntriesWithoutADay(file);
     const auto notebooks = file.loadNotebooks();
