@@ -132,7 +132,18 @@ TEST_F(NotebookFileTest, ReadingLeavesTheFileAndItsFolderAsTheyWere)
         return payload;
     };
 
-    for (const auto& make : {std::function(olderFormat), std::function(withALog)}) {
+    // What another program that still has the file open wrote last is in the log alone.
+    std::unique_ptr<Connection> writer;
+    const auto stillOpen = [&] {
+        NotebookFile::Payload expected = withALog();
+        writer = std::make_unique<Connection>(path, Connection::Access::readWriteCreate);
+        EXPECT_TRUE(writer->exec("PRAGMA wal_autocheckpoint=0; UPDATE notes SET body='newer' WHERE id='leseliste'"));
+        expected.notes[3].body = "newer";
+        return expected;
+    };
+
+    for (const auto& make : {std::function(olderFormat), std::function(withALog), std::function(stillOpen)}) {
+        writer.reset();
         QFile::remove(path);
         const NotebookFile::Payload expected = make();
         const Unwritable unwritable(path);
