@@ -113,7 +113,7 @@ bool AppState::importNotebook(const QString& path)
     const auto isTaken = [this](const QString& id) { return cloudEmail() || notes.contains(id); };
     Notebook imported = payload->notebook;
     const bool written = db.transaction([&] {
-        if (notebook(imported.id)) {
+        if (imported.id.isEmpty() || notebook(imported.id)) {
             const auto id = newID(Database::Table::notebooks, "nb-");
             if (!id)
                 return false;

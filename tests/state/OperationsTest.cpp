@@ -152,6 +152,7 @@ TEST_F(Operations, RowsOfANotebookFileWithoutAnIDGetOneAndTheUserHearsOfThoseLef
 {
     ASSERT_TRUE(app->exportNotebook("nb-ideen", exportPath));
     ASSERT_TRUE(Database(exportPath, Database::Mode::singleFile).exec(R"(
+        UPDATE notebooks SET id=NULL;
         INSERT INTO notes(id, title, notebook_id, body) VALUES(NULL, 'Ohne', 'nb-ideen', 'a'), ('', 'Leer', 'nb-ideen', 'b');
         INSERT INTO todos(id, text) VALUES(NULL, 'Packen'), ('', 'Buchen');
         INSERT INTO events(id, weekday, title) VALUES(NULL, 3, 'Zug'), ('ev-a', 7, 'Nie'), ('ev-b', NULL, 'Nie'))"));
@@ -164,6 +165,8 @@ TEST_F(Operations, RowsOfANotebookFileWithoutAnIDGetOneAndTheUserHearsOfThoseLef
         ids.insert(note.id);
     EXPECT_EQ(ids.size(), 5 + 2 * 3);
     EXPECT_FALSE(ids.contains(""));
+    EXPECT_TRUE(std::ranges::none_of(app->notebooks(), &QString::isEmpty, &Notebook::id));
+    EXPECT_EQ(app->notebooks().size(), 4 + 2);
     EXPECT_TRUE(std::ranges::none_of(app->todos(), &QString::isEmpty, &Todo::id));
     EXPECT_EQ(app->todos().size(), 8 + 2 * 2);
     EXPECT_EQ(std::ranges::count(app->events(), "Zug", &PlannerEvent::title), 2);
