@@ -17,6 +17,9 @@ struct CloudConnection {
 
     const QString token;
     bool isSyncing = false;
+    /// What the service sent that this device refused, by kind and id. It stays on show until the next sign-in or
+    /// start, because a poll that brings nothing new does not undo a forgery.
+    QList<std::pair<QString, QString>> refused;
     CloudSync sync;
     /// Last, so that the others are still there while it unwinds.
     CloudClient client;

@@ -3,6 +3,18 @@
 #include "store/FirstRunRows.h"
 
 namespace penvar {
+namespace {
+
+bool carriesVault(const CloudSyncResult& answer)
+{
+    const auto isVault = [](const CloudRecord& record) {
+        return record.kind == LocalVault::recordKind && record.id == LocalVault::recordID && !record.deleted;
+    };
+    return std::ranges::any_of(answer.records, isVault)
+        || std::ranges::any_of(answer.results, [&](const auto& result) { return isVault(result.record); });
+}
+
+} // namespace
 
 CloudSync::CloudSync(Database& db, LocalVault& vault, CloudClient& client, QString token, Hooks hooks)
     : m_db(db)
@@ -45,16 +57,19 @@ QCoro::Task<> CloudSync::exchange(Progress& progress, QList<CloudRecord> records
 {
     const CloudSyncResult answer = co_await m_client.sync(m_token, progress.cursor, records);
     m_hooks.flush();
+    // A vault that was kept from another account becomes this one's, if it has none. Until it has been sent, the
+    // account's records were sent in the clear by choice, and are taken as such.
+    const bool keptVaultMarked =
+        progress.cursor != 0 || !m_vault.vault() || carriesVault(answer) || m_vault.setUnsent(true);
     MergeReport report = mergeAnswer(m_db, m_vault, answer, records);
-
-    // A vault that was kept from another account becomes this one's, if it has none.
-    if (progress.cursor == 0 && !report.sawVault && m_vault.vault() && !m_vault.setUnsent(true))
+    if (!keptVaultMarked)
         report.vaultFailed = report.unwritten = true;
 
     progress.cursor = answer.cursor;
     progress.problems.vaultFailed |= report.vaultFailed;
     progress.problems.unreadable |= report.unreadable;
     progress.problems.unwritten |= report.unwritten;
+    progress.problems.refused += report.refused;
     m_hooks.merged(report);
     if (answer.results.size() < records.size())
         throw CloudError(CloudError::Kind::decode);
@@ -67,6 +82,8 @@ std::optional<QList<CloudRecord>> CloudSync::outgoing(const Progress& progress)
     const auto masterKey = m_vault.masterKey();
     if (!records || (!masterKey && m_vault.state() != E2EEState::notSetUp))
         return std::nullopt;
+    if (!m_vault.mayUploadContent())
+        return QList<CloudRecord>();
 
     // What was left behind may be the user's own version of a first-run row.
     if (!progress.problems.isComplete()) {

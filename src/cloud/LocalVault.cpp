@@ -54,6 +54,16 @@ std::optional<CloudRecord> LocalVault::unsentRecord() const
     return CloudRecord{.kind = recordKind, .id = recordID, .updated = updated(), .data = current->toDict()};
 }
 
+bool LocalVault::mayUploadContent() const
+{
+    return state() != E2EEState::notSetUp || m_db.meta(MetaKey::cloudUnencrypted).value_or("") == "1";
+}
+
+bool LocalVault::setUnencrypted(bool chosen)
+{
+    return m_db.setMeta(MetaKey::cloudUnencrypted, chosen ? "1" : "0");
+}
+
 bool LocalVault::adopt(const Vault& vault, Timestamp updated)
 {
     const auto kept = this->vault();

@@ -28,6 +28,11 @@ public:
     [[nodiscard]] bool setUnsent(bool unsent);
     std::optional<CloudRecord> unsentRecord() const;
 
+    /// On an account without a vault the user chooses between setting one up and syncing in the clear. Until then no
+    /// content leaves this device: the service could keep whatever it has seen.
+    bool mayUploadContent() const;
+    [[nodiscard]] bool setUnencrypted(bool chosen);
+
     /// Takes over the account's vault, unless a newer change of passphrase waits to be sent.
     [[nodiscard]] bool adopt(const CloudCrypto::Vault& vault, Timestamp updated);
 

@@ -1,5 +1,6 @@
 #include "cloud/RecordMerge.h"
 
+#include "platform/Log.h"
 #include "store/FirstRunRows.h"
 
 #include <QHash>
@@ -43,6 +44,8 @@ public:
         if (!m_firstRun)
             return false;
         m_encrypted = m_vault.state() != E2EEState::notSetUp;
+        // A vault that waits to be sent may be the account's first: what the account holds was sent in the clear.
+        m_accountEncrypted = m_report.sawVault || (m_encrypted && !m_vault.unsentRecord());
         m_masterKey = m_vault.masterKey();
         for (const CloudRecord* record : records)
             m_report.unwritten |= !take(*record);
@@ -68,7 +71,7 @@ private:
 
         const auto opened = open(record);
         if (!opened) {
-            m_report.unreadable = true;
+            refuse(record);
             return true;
         }
         // Another device's first-run row is newer only because that device is.
@@ -85,18 +88,33 @@ private:
         return sent && *sent == record;
     }
 
+    /// The service relays, and it is not trusted with content: once the account has a vault, only an envelope that
+    /// opens under its key is taken.
     std::optional<CloudRecord> open(CloudRecord record) const
     {
         if (record.deleted)
             return record;
-        if (CloudCrypto::isEnvelope(record.data)) {
-            const auto data =
-                m_masterKey ? CloudCrypto::decrypt(record.data, *m_masterKey, record.kind, record.id) : std::nullopt;
+        if (m_accountEncrypted || CloudCrypto::isEnvelope(record.data)) {
+            const auto data = m_masterKey && CloudCrypto::isEnvelope(record.data)
+                ? CloudCrypto::decrypt(record.data, *m_masterKey, record.kind, record.id)
+                : std::nullopt;
             record.data = data.value_or(QJsonObject());
         }
         if (record.data.isEmpty())
             return std::nullopt;
         return record;
+    }
+
+    /// Without the key, the record may still open once the vault is unlocked, so the cursor waits in front of it.
+    /// With the key, it never will, and waiting would let the service stop this device's sync for good.
+    void refuse(const CloudRecord& record)
+    {
+        if (!m_masterKey) {
+            m_report.unreadable = true;
+            return;
+        }
+        printLine("[cloud] refused " + record.kind + ' ' + record.id + ": not sealed with this account's key");
+        m_report.refused.append({record.kind, record.id});
     }
 
     bool overwrite(const CloudRecord& record)
@@ -115,6 +133,7 @@ private:
     RecordIndex m_sent;
     std::optional<FirstRunRows> m_firstRun;
     bool m_encrypted = false;
+    bool m_accountEncrypted = false;
     std::optional<QByteArray> m_masterKey;
 };
 

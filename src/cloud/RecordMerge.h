@@ -16,6 +16,9 @@ struct MergeReport {
     bool vaultFailed = false;
     bool unreadable = false;
     bool unwritten = false;
+    /// Content records that this device, holding the account's key, knows to be forged or damaged: they were left out,
+    /// and they do not hold the cursor back. By kind and id.
+    QList<std::pair<QString, QString>> refused;
 
     /// Whether every record has been dealt with, so that the cursor may pass them.
     bool isComplete() const { return !unreadable && !unwritten; }
@@ -23,6 +26,7 @@ struct MergeReport {
 
 /// Applies the answer to a request that carried `sent`. The newest version of a row wins, and a tie goes to the
 /// service. A record that cannot be opened or written leaves its row as it is and does not hold up the others.
+/// On an account with a vault only what opens under its key is taken: plain data never is, whatever its time.
 MergeReport mergeAnswer(Database& db, LocalVault& vault, const CloudSyncResult& answer, const QList<CloudRecord>& sent);
 
 } // namespace penvar

@@ -317,6 +317,11 @@ public:
     /// Only a successful sync shows that the account has no vault yet.
     bool canSetUpE2EE() const;
     QCoro::Task<Failure> activateE2EE(CloudCrypto::NewVault created);
+    /// An account without a vault sends no content until the user has set one up or chosen this. The choice lasts
+    /// until the sign-out.
+    [[nodiscard]] Failure syncUnencrypted();
+    /// Signed in, and nothing has been sent because the user has not chosen yet.
+    bool awaitsEncryptionChoice() const;
     /// Takes the passphrase or the recovery key.
     QCoro::Task<Failure> unlockE2EE(QString secret);
     [[nodiscard]] Failure changeE2EEPassphrase(const QString& passphrase);
@@ -399,6 +404,10 @@ private:
     QCoro::Task<> followUpSignIn();
     QCoro::Task<> performCloudSync();
     void showMerged(const MergeReport& report);
+    /// Names what the connection has refused.
+    QString refusedFailure() const;
+    /// A record as the user knows it: by the title of its note or task where it has one.
+    QString recordName(const QString& kind, const QString& id) const;
     void showQuota(const CloudQuota& quota);
     static QString keychainFailure();
     static QString storeFailure();

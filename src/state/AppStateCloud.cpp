@@ -49,6 +49,11 @@ QCoro::Task<> AppState::loadCloudAccount()
 
     openCloudConnection(email, *token);
     loadAvatarFromCache();
+    // The window was closed before the user chose how to sync, so the choice is offered again.
+    if (!m_vault.mayUploadContent()) {
+        followUpSignIn();
+        co_return;
+    }
     scheduleCloudSync();
     refreshAvatar();
 }
@@ -82,7 +87,7 @@ QCoro::Task<AppState::Failure> AppState::connectCloud(
     flushNotePersist();
     const bool stored = db.transaction([&] {
         return db.setMeta(MetaKey::cloudBaseURL, baseURL) && db.setMeta(MetaKey::cloudEmail, email)
-            && db.setMeta(MetaKey::cloudCursor, "0") && db.markAllContentDirty();
+            && db.setMeta(MetaKey::cloudCursor, "0") && m_vault.setUnencrypted(false) && db.markAllContentDirty();
     });
     if (!stored) {
         keychain.remove(CloudKeychain::token);
@@ -110,7 +115,8 @@ void AppState::logoutCloud()
     }
     // Either of the two is enough to stay signed out at the next start.
     secrets.remove(CloudKeychain::token);
-    std::ignore = db.setMeta(MetaKey::cloudEmail, "") && db.setMeta(MetaKey::cloudCursor, "0");
+    std::ignore =
+        db.setMeta(MetaKey::cloudEmail, "") && db.setMeta(MetaKey::cloudCursor, "0") && m_vault.setUnencrypted(false);
 
     cloudEmail = std::nullopt;
     cloudStatus = DAVSyncStatus();
@@ -190,6 +196,8 @@ QCoro::Task<> AppState::performCloudSync()
     m_cloud->isSyncing = false;
     if (expired)
         logoutCloud();
+    else if (!failure && !m_cloud->refused.isEmpty())
+        failure = refusedFailure();
 
     if (failure)
         cloudStatus = {.state = DAVSyncStatus::State::failed, .failure = *failure, .lastSync = cloudStatus().lastSync};
@@ -199,12 +207,38 @@ QCoro::Task<> AppState::performCloudSync()
 
 void AppState::showMerged(const MergeReport& report)
 {
+    for (const auto& record : report.refused) {
+        if (m_cloud && !m_cloud->refused.contains(record))
+            m_cloud->refused += record;
+    }
     for (const QString& id : report.removedAttachments)
         m_blobs.remove(id);
     if (report.sawVault)
         bumpE2EERevision();
     if (report.contentChanged)
         reloadContentFromDB();
+}
+
+QString AppState::refusedFailure() const
+{
+    QStringList names;
+    for (const auto& [kind, id] : m_cloud->refused)
+        names += recordName(kind, id);
+    return loc("Abgewiesen, weil nicht mit dem Schlüssel des Kontos versiegelt: %1",
+        "Refused, not sealed with the account's key: %1")
+        .arg(names.join(", "));
+}
+
+QString AppState::recordName(const QString& kind, const QString& id) const
+{
+    QString title;
+    if (const Note* note = kind == u"note" ? notes.find(id) : nullptr)
+        title = note->title;
+    for (const Todo& todo : kind == u"todo" ? todos.peek() : QList<Todo>()) {
+        if (todo.id == id)
+            title = todo.text;
+    }
+    return title.isEmpty() ? kind + ' ' + id : loc("„%1“", "“%1”").arg(title);
 }
 
 void AppState::showQuota(const CloudQuota& quota)

@@ -39,6 +39,21 @@ QCoro::Task<AppState::Failure> AppState::activateE2EE(CloudCrypto::NewVault crea
     co_return std::nullopt;
 }
 
+AppState::Failure AppState::syncUnencrypted()
+{
+    if (!m_vault.setUnencrypted(true))
+        return storeFailure();
+    bumpE2EERevision();
+    syncCloud();
+    return std::nullopt;
+}
+
+bool AppState::awaitsEncryptionChoice() const
+{
+    e2eeRevision();
+    return cloudEmail() && !m_vault.mayUploadContent();
+}
+
 QCoro::Task<AppState::Failure> AppState::unlockE2EE(QString secret)
 {
     const auto vault = m_vault.vault();

@@ -21,6 +21,7 @@ inline constexpr auto cloudCursor = "cloud_cursor";
 inline constexpr auto cloudVault = "cloud_vault";
 inline constexpr auto cloudVaultDirty = "cloud_vault_dirty";
 inline constexpr auto cloudVaultUpdated = "cloud_vault_updated";
+inline constexpr auto cloudUnencrypted = "cloud_unencrypted";
 } // namespace MetaKey
 
 /// A note with its place in the list.

@@ -22,7 +22,15 @@ public:
                     state.connectCloud(baseURL, Product::testEmail(), Product::testPassword(), registering)))
                 break;
         }
-        // A sync that is asked for during the sign-in's own would be dropped.
+        // The test account is synced in the clear, as its checks read what the service holds.
+        waitWhileSyncing();
+        if (state.awaitsEncryptionChoice() && !state.syncUnencrypted())
+            waitWhileSyncing();
+    }
+
+    /// A sync that is asked for during another would be dropped.
+    void waitWhileSyncing()
+    {
         while (state.isCloudSyncing())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

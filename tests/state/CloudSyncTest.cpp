@@ -127,29 +127,32 @@ TEST_F(CloudSyncing, AFirstRunRowIsNotSentOverACopyThatCouldNotBeWritten)
     EXPECT_EQ(account().record("todo", "t1")["data"][u"done"], 1);
 }
 
-TEST_F(CloudSyncing, ARecordThatDoesNotOpenLeavesItsRowAndTheCursor)
+TEST_F(CloudSyncing, WhatDoesNotOpenUnderTheKeyIsRefusedAndNamedWhileTheRestSyncs)
 {
+    a.signIn();
+    QJsonObject plainNote = account().record("note", note)["data"].toObject();
+    plainNote["title"] = "FORGED";
     encryptBoth();
-    const QString cursor = b.cursor();
-    a->updateNoteTitle(otherNote, "Arrives");
-    ASSERT_TRUE(a.sync());
+    QJsonObject forged = account().record("note", note);
+    const Timestamp held = forged["updated"].toDouble();
 
-    QJsonObject damaged = account().record("note", note);
-    const QList<QJsonValue> faults{
-        account().record("note", otherNote)["data"], QJsonObject{{"e2ee", 2}}, QJsonObject()};
-    for (const QJsonValue& data : faults) {
-        damaged["data"] = data;
-        account().store(damaged);
+    const QList<std::pair<QString, QJsonValue>> faults{{"plain text", plainNote},
+        {"another record's envelope", account().record("note", otherNote)["data"]},
+        {"an envelope of another version", QJsonObject{{"e2ee", 2}}}, {"no data", QJsonObject()}};
+    for (int step = 1; const auto& [what, data] : faults) {
+        SCOPED_TRACE(what.toStdString());
+        forged["updated"] = held + 5 * step++;
+        forged["data"] = data;
+        account().store(forged);
+        a->updateNoteTitle(otherNote, "Arrives after " + what);
+        a.sync();
+
         EXPECT_FALSE(b.sync());
-        EXPECT_EQ(b.failure(), "Some records could not be decrypted");
+        EXPECT_EQ(b.failure(), "Refused, not sealed with the account's key: “Leseliste”");
         EXPECT_EQ(b.title(note), "Leseliste");
-        EXPECT_EQ(b.title(otherNote), "Arrives");
-        EXPECT_EQ(b.cursor(), cursor);
+        EXPECT_EQ(b.title(otherNote), "Arrives after " + what);
+        EXPECT_EQ(b.cursor(), QString::number(account().cursor())) << "a forgery does not stop the sync";
     }
-
-    b->updateNoteTitle(note, "Mended");
-    EXPECT_TRUE(b.sync() && a.sync());
-    EXPECT_EQ(a.title(note), "Mended");
 }
 
 TEST_F(CloudSyncing, ARecordThatCannotBeWrittenIsFetchedAgain)

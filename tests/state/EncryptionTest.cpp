@@ -5,6 +5,7 @@
 namespace penvar {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
 
 class Encryption : public CloudFixture {
@@ -55,15 +56,54 @@ TEST_F(Encryption, ADeviceThatHasNotSeenTheVaultYetSendsNoPlainText)
     EXPECT_THAT(plainRecords(), IsEmpty());
 }
 
-TEST_F(Encryption, PlainTextThatSlippedInIsSealed)
+TEST_F(Encryption, ALockedDeviceTakesNoPlainTextAndWaitsForTheKey)
 {
     a.signIn();
-    QJsonObject plain = account().record("note", note);
+    QJsonObject forged = account().record("note", note);
+    QJsonObject data = forged["data"].toObject();
+    data["title"] = "FORGED";
+    forged["data"] = data;
     a.encrypt();
-    plain["updated"] = start + day;
-    account().store(plain);
-    EXPECT_TRUE(a.sync() && a.sync());
+    b.signIn();
+    forged["updated"] = account().record("note", note)["updated"].toDouble() + 5;
+    account().store(forged);
+
+    EXPECT_FALSE(b.sync());
+    EXPECT_EQ(b.failure(), locked);
+    EXPECT_EQ(b.cursor(), "0");
+    b.unlock();
+    EXPECT_EQ(b.title(note), "Leseliste");
+    EXPECT_EQ(b.cursor(), QString::number(account().cursor()));
+}
+
+TEST_F(Encryption, NoContentLeavesBeforeTheUserHasChosen)
+{
+    const auto contentRecords = [this](const QString& address = CloudDevice::email) {
+        return std::ranges::count_if(
+            account(address).recordsSince(0), [](const QJsonObject& record) { return record["kind"] != "vault"; });
+    };
+    a->updateNoteTitle(note, "Private");
+    a.signIn(CloudDevice::email, false);
+    EXPECT_TRUE(a->awaitsEncryptionChoice());
+    a.restart();
+    EXPECT_TRUE(waitUntil([&] { return a->pendingE2EEPrompt(); })) << "the choice is offered again";
+    EXPECT_EQ(contentRecords(), 0);
+
+    a.encrypt();
+    EXPECT_GT(contentRecords(), 0);
     EXPECT_THAT(plainRecords(), IsEmpty());
+
+    b.signIn(otherAccount, false);
+    EXPECT_EQ(contentRecords(otherAccount), 0);
+    EXPECT_FALSE(b->syncUnencrypted());
+    b.waitForSync();
+    EXPECT_THAT(plainRecords(otherAccount), Contains(note));
+    b->logoutCloud();
+    b.signIn(otherAccount, false);
+    EXPECT_TRUE(b->awaitsEncryptionChoice()) << "a choice holds until the sign-out";
+    b->logoutCloud();
+    b.signIn(CloudDevice::email, false);
+    EXPECT_FALSE(b->awaitsEncryptionChoice()) << "the account's vault has answered it";
 }
 
 TEST_F(Encryption, TheAccountsVaultReplacesAKeptOne)

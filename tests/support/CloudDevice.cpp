@@ -29,11 +29,15 @@ CloudDevice::CloudDevice(StandInCloud& cloud, std::optional<Timestamp> now)
     state().language = AppLanguage::en;
 }
 
-void CloudDevice::signIn(const QString& address)
+void CloudDevice::signIn(const QString& address, bool choosesUnencrypted)
 {
     state().pendingE2EEPrompt = false;
     require(finish(state().connectCloud(m_cloud.url(), address, password, !m_cloud.accounts.contains(address))));
     await([this] { return state().pendingE2EEPrompt(); });
+    if (choosesUnencrypted && state().awaitsEncryptionChoice()) {
+        require(state().syncUnencrypted());
+        waitForSync();
+    }
 }
 
 bool CloudDevice::sync()

@@ -16,7 +16,8 @@ public:
     explicit CloudDevice(StandInCloud& cloud, std::optional<Timestamp> now = {});
 
     /// Registers the account if it is new, and waits for all that a sign-in sets off. The first sync may fail.
-    void signIn(const QString& address = email);
+    /// An account without a vault then syncs in the clear, unless the device is to leave the choice open.
+    void signIn(const QString& address = email, bool choosesUnencrypted = true);
     /// Whether the status is "ok" afterwards.
     bool sync();
     void waitForSync();

@@ -89,9 +89,16 @@ View CloudAccountSection::e2eeRow(E2EEState encryption)
             linkButton({"Entsperren", "Unlock"}, [this] { present<E2EEUnlockSheet>(); }).name("e2eeUnlock"));
     case E2EEState::notSetUp:
         return row(Sym("lock.open", 12, &Theme::textMute),
-            label({"Inhalte noch nicht verschlüsselt", "Content not encrypted yet"})
+            label([this] {
+                return m_state.awaitsEncryptionChoice()
+                    ? loc("Nichts wird gesendet, bis du über die Verschlüsselung entscheidest",
+                        "Nothing is sent until you decide about encryption")
+                    : loc("Inhalte noch nicht verschlüsselt", "Content not encrypted yet");
+            })
                 .font(Fonts::text, 12)
-                .color(&Theme::textMute),
+                .color(&Theme::textMute)
+                .wrap()
+                .name("e2eeState"),
             spacer(), linkButton({"E2EE einrichten", "Set up E2EE"}, [this] {
                 present<E2EESetupSheet>();
             }).enabled([this] {

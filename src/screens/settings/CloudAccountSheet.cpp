@@ -1,6 +1,7 @@
 #include "screens/settings/CloudAccountSheet.h"
 
 #include "platform/Product.h"
+#include "screens/settings/AccountRows.h"
 #include "state/AppState.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Sheet.h"

@@ -23,8 +23,17 @@ E2EESetupSheet::E2EESetupSheet(AppState& state)
     const auto ready = [this] { return showsKey() ? m_keptKey() : m_passphrase.isConfirmed(); };
     const Views form{passphraseStep().visible([this] { return !showsKey(); }),
         recoveryStep().visible([this] { return showsKey(); }), errorLine(m_error)};
+    // Closing the sheet is no answer: a sign-in waits for one before it sends any content.
+    const View unencrypted = textButton({"Unverschlüsselt synchronisieren", "Sync unencrypted"}, [this] {
+        m_error = m_state.syncUnencrypted().value_or("");
+        if (m_error().isEmpty())
+            ModalWindow::dismiss(this);
+    }).visible([this] {
+          return !showsKey() && m_state.awaitsEncryptionChoice();
+      }).name("syncUnencrypted");
     sheet({sheetWidth, 400}, sheetHeader("lock.fill", {"E2EE einrichten", "Set up E2EE"}), form,
-        {spacer(), cancelButton(), ModalWindow::defaultButton(submitButton(title, ready, [this] { proceed(); }))})
+        {unencrypted, spacer(), cancelButton(),
+            ModalWindow::defaultButton(submitButton(title, ready, [this] { proceed(); }))})
         .attachTo(this);
     // Left to itself the focus would move on to "Cancel".
     onChange(

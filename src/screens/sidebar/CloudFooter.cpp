@@ -95,6 +95,8 @@ QString CloudFooter::subtitle() const
         return loc("Synchronisiert …", "Syncing …");
     if (status.state == DAVSyncStatus::State::failed)
         return loc("Sync-Fehler", "Sync error");
+    if (m_state.awaitsEncryptionChoice())
+        return loc("Wartet auf Verschlüsselung", "Awaiting encryption choice");
     if (status.lastSync)
         return loc("Synchronisiert · ", "Synced · ") + Dates::local(*status.lastSync).toString("HH:mm");
     const QString host = QUrl(m_state.cloudBaseURL()).host();

@@ -117,6 +117,37 @@ TEST_F(CloudSection, SetUpIsOfferedAndBeginsOnlyOnceTheRecoveryKeyIsKept)
     EXPECT_NO_THROW(a.unlock(QGuiApplication::clipboard()->text()));
 }
 
+TEST_F(CloudSection, NothingIsSentUntilTheSetUpSheetIsAnswered)
+{
+    b.signIn(CloudDevice::email, false);
+    ASSERT_TRUE(appears("repetition"));
+    Ui::click("cancel");
+    EXPECT_TRUE(Ui::sees("Nothing is sent until you decide about encryption"));
+    EXPECT_TRUE(b.sync());
+    EXPECT_EQ(account().recordsSince(0).size(), 0);
+
+    Ui::click("e2eeSetUp");
+    Ui::click("syncUnencrypted");
+    ASSERT_TRUE(sheetCloses());
+    EXPECT_TRUE(appears("Content not encrypted yet"));
+    b.waitForSync();
+    EXPECT_TRUE(plainRecords().contains(note));
+}
+
+TEST_F(CloudSection, NamesWhatItRefusesInBothLanguages)
+{
+    a.signIn();
+    QJsonObject forged = account().record("note", note);
+    encryptBoth();
+    forged["updated"] = account().record("note", note)["updated"].toDouble() + 5;
+    account().store(forged);
+    b.sync();
+    EXPECT_TRUE(appears("Error: Refused, not sealed with the account's key: “Leseliste”"));
+    b->language = AppLanguage::de;
+    b.sync();
+    EXPECT_TRUE(appears("Fehler: Abgewiesen, weil nicht mit dem Schlüssel des Kontos versiegelt: „Leseliste“"));
+}
+
 TEST_F(CloudSection, SetUpIsNotOfferedAfterAFailedFirstSync)
 {
     inject(Fault::serverError);

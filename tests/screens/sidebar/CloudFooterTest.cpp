@@ -54,6 +54,14 @@ TEST_F(Footer, FollowsTheAccountItsStatusAndItsStorage)
     EXPECT_FALSE(Ui::sees("0.0 / 0.0 MB"));
 }
 
+TEST_F(Footer, SaysThatNothingIsSentBeforeTheEncryptionChoice)
+{
+    a.signIn(CloudDevice::email, false);
+    EXPECT_TRUE(appears("Awaiting encryption choice"));
+    EXPECT_FALSE(a->syncUnencrypted());
+    EXPECT_TRUE(waitUntil([] { return !Ui::sees("Awaiting encryption choice"); }));
+}
+
 TEST_F(Footer, ProfileSheetNeedsAFirstNameAndStoresTheNamesTrimmed)
 {
     a.signIn();
