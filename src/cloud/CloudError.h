@@ -15,6 +15,8 @@ public:
 
     bool isUnauthorized() const { return m_status == 401; }
     bool isOverQuota() const { return m_status == 413; }
+    /// On a registration: the address is taken.
+    bool isConflict() const { return m_status == 409; }
 
     /// For the user, in the interface language.
     QString description() const;

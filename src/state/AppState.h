@@ -300,6 +300,8 @@ public:
     /// Ends before the first sync does, which it starts.
     QCoro::Task<Failure> connectCloud(QString baseURL, QString email, QString password, bool registering);
     void cancelCloudSignIn();
+    /// What a registration with an address that is taken says, so that the sheet can offer to sign in instead.
+    static QString addressTaken();
     /// The vault and the master key stay.
     void logoutCloud();
     /// Called after every local change of content.

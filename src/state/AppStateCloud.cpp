@@ -10,6 +10,9 @@ namespace penvar {
 
 namespace {
 
+/// Holds the keychain item of the token while a registration runs. It is never sent: no account is signed in by then.
+const QString unusedToken = "-";
+
 AppState::Failure failureOf(CloudSync::Outcome outcome)
 {
     using enum CloudSync::Outcome;
@@ -67,15 +70,24 @@ QCoro::Task<AppState::Failure> AppState::connectCloud(
     m_signInClient = std::make_shared<CloudClient>(baseURL);
     const std::weak_ptr<CloudClient> attempt = m_signInClient;
 
+    SecretStore& keychain = secrets;
+    // An account that this device could not stay signed in to would be left behind on the service.
+    if (registering && !co_await keychain.write(CloudKeychain::token, unusedToken)) {
+        if (attempt.expired())
+            throw Cancelled();
+        co_return keychainFailure();
+    }
+
     CloudSession session;
     try {
         const auto signIn = registering ? &CloudClient::registerAccount : &CloudClient::login;
         session = co_await std::invoke(signIn, *m_signInClient, email, password, device);
     } catch (const CloudError& error) {
-        co_return error.description();
+        if (registering)
+            keychain.remove(CloudKeychain::token);
+        co_return (registering && error.isConflict()) ? addressTaken() : error.description();
     }
 
-    SecretStore& keychain = secrets;
     const bool tokenKept = co_await keychain.write(CloudKeychain::token, session.token);
     if (tokenKept)
         co_await keychain.read(E2EEKeychain::masterKey);
@@ -251,6 +263,11 @@ QString AppState::keychainFailure()
 {
     return loc("Der Schlüsselbund ist nicht verfügbar. Ohne ihn lassen sich Zugangsdaten nicht sicher ablegen.",
         "The keychain is not available. Without it, credentials cannot be stored safely.");
+}
+
+QString AppState::addressTaken()
+{
+    return loc("Diese E-Mail-Adresse ist schon registriert.", "This email address is already registered.");
 }
 
 } // namespace penvar

@@ -22,9 +22,14 @@ TEST_F(CloudAccount, AFailedSignInChangesNothing)
         return finish(b->connectCloud(cloud.url(), CloudDevice::email, password, registering)).value_or("");
     };
     EXPECT_EQ(signIn("wrong", false), "Server error 401 (wrong address or password)");
-    EXPECT_EQ(signIn("other", true), "Server error 409 (address is taken)");
+    EXPECT_EQ(signIn("other", true), "This email address is already registered.");
     b.secrets.available = false;
     EXPECT_TRUE(signIn(CloudDevice::password, false).contains("keychain"));
+    const qsizetype accounts = cloud.accounts.size();
+    EXPECT_TRUE(finish(b->connectCloud(cloud.url(), "new@penvar.example", CloudDevice::password, true))
+                    .value_or("")
+                    .contains("keychain"));
+    EXPECT_EQ(cloud.accounts.size(), accounts) << "no account is left behind on the service";
     b.secrets.available = true;
     b.setStoreWritable(false);
     EXPECT_EQ(signIn(CloudDevice::password, false), "The change was not saved");

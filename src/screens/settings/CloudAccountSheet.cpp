@@ -50,6 +50,13 @@ View CloudAccountSheet::form()
                   "deine Geräte.",
             "Penvar Cloud syncs your notes, tasks and planner across your devices, end-to-end encrypted."}),
         errorLine(m_error),
+        linkButton({"Stattdessen anmelden", "Sign in instead"},
+            [this] {
+                m_isRegister = false;
+                m_error = QString();
+            })
+            .visible([this] { return m_isRegister() && m_error() == AppState::addressTaken(); })
+            .name("signInInstead"),
     });
 }
 

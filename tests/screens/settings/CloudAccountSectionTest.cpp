@@ -70,6 +70,12 @@ TEST_F(CloudSection, AFailedSignInKeepsTheSheetAndWhatWasTyped)
     Ui::click("submit");
     ASSERT_TRUE(appears("The keychain is not available. Without it, credentials cannot be stored safely."));
     b.secrets.available = true;
+    Ui::click("Register");
+    Ui::enter("firstName", "Ada");
+    Ui::enter("repetition", CloudDevice::password);
+    Ui::click("submit");
+    ASSERT_TRUE(appears("This email address is already registered."));
+    Ui::click("signInInstead");
     Ui::click("submit");
     EXPECT_TRUE(appears(CloudDevice::email));
 }
