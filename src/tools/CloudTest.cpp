@@ -68,12 +68,14 @@ bool run(const QString& baseURL)
 
     Device b("B", baseURL);
     b.sync();
-    checks.check(b.hasNote(noteID, title), "device B received A's new note");
+    const bool received = b.hasNote(noteID, title);
+    checks.check(received, "device B received A's new note");
 
     a.state.deleteNote(noteID);
     a.sync();
     b.sync();
-    checks.check(!b.state.notes.contains(noteID), "device B saw the deletion (tombstone)");
+    // A note that never arrived cannot show that its deletion did.
+    checks.check(received && !b.state.notes.contains(noteID), "device B saw the deletion (tombstone)");
 
     if (const QString targetID = b.state.notes.firstID(); !targetID.isEmpty()) {
         b.state.updateNoteTitle(targetID, editedTitle);

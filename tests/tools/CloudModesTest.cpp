@@ -60,7 +60,7 @@ TEST_F(CloudModes, TwoDevicesSyncOnANewAndOnAUsedAccount)
 
     failRequests("/");
     EXPECT_EQ(run({"--cloudtest", cloud.url()}), 1);
-    EXPECT_THAT(lines.mid(5), ElementsAre("  1 passed, 4 failed", "❌ cloudtest FAILED"));
+    EXPECT_THAT(lines.mid(5), ElementsAre("  0 passed, 5 failed", "❌ cloudtest FAILED"));
 }
 
 TEST_F(CloudModes, TestsRefuseToRunWithoutCredentials)
