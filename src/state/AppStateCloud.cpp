@@ -66,7 +66,8 @@ QCoro::Task<AppState::Failure> AppState::connectCloud(
 {
     baseURL = CloudClient::normalizedBaseURL(baseURL);
     email = CloudClient::normalizedEmail(email);
-    const QString device = QSysInfo::machineHostName();
+    const QString host = QSysInfo::machineHostName();
+    const QString device = host.isEmpty() ? "Linux" : host;
     m_signInClient = std::make_shared<CloudClient>(baseURL);
     const std::weak_ptr<CloudClient> attempt = m_signInClient;
 
