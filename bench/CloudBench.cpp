@@ -2,8 +2,11 @@
 
 #include "app/MainWindow.h"
 #include "support/CloudDevice.h"
+#include "support/ScriptedServer.h"
 #include "support/Ui.h"
 #include "ui/kit/EventHook.h"
+
+#include <QThread>
 
 namespace penvar {
 namespace {
@@ -88,6 +91,82 @@ Figure::Body emptyPolls(bool countsPaints)
 
 const Figure poll("cloud/an empty poll among 10,000 notes", {}, emptyPolls(false), 20);
 const Figure pollPaints("cloud/widgets repainted by 20 empty polls (must be 0)", {}, emptyPolls(true), 20);
+
+/// A figure of this process's memory in /proc/self/status, such as "VmRSS" or the peak "VmHWM", in MiB.
+double ownMebibytes(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    throw std::runtime_error("no " + field.toStdString() + " in /proc/self/status");
+}
+
+/// A server that sends a sync answer for ever, on a thread of its own as a server elsewhere would be.
+class EndlessServer {
+public:
+    EndlessServer()
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        onItsThread([this] {
+            m_server = std::make_unique<ScriptedServer>([](const HttpRequest&) {
+                return std::optional<QByteArray>("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                                 "Transfer-Encoding: chunked\r\n\r\n1\r\n[\r\n");
+            });
+            m_server->endlessly = "10000\r\n" + QByteArray(1 << 16, ' ') + "\r\n";
+            m_server->endsAfter = std::numeric_limits<qint64>::max();
+        });
+    }
+
+    ~EndlessServer()
+    {
+        onItsThread([this] { m_server.reset(); });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    QString url() const { return m_server->url().toString(); }
+
+private:
+    void onItsThread(const std::function<void()>& work)
+    {
+        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread m_thread;
+    QObject m_context;
+    std::unique_ptr<ScriptedServer> m_server;
+};
+
+/// How far the memory rises above where it stood while a server sends a sync answer that never ends.
+const Figure endlessAnswer(
+    "cloud/peak memory while a sync answer never ends", {},
+    [](benchmark::State& state) {
+        EndlessServer server;
+        CloudClient client(server.url());
+        double rise = 0;
+        for (auto _ : state) {
+            QFile peak("/proc/self/clear_refs");
+            if (!peak.open(QIODevice::WriteOnly) || peak.write("5") != 1)
+                state.SkipWithError("the peak cannot be reset");
+            peak.close();
+            const double before = ownMebibytes("VmRSS");
+            try {
+                finish(client.sync("token", 0));
+                state.SkipWithError("the answer was taken");
+            } catch (const CloudError& error) {
+                if (error.summary() != "too large(127.0.0.1)")
+                    state.SkipWithError(qPrintable(error.summary()));
+            }
+            rise = ownMebibytes("VmHWM") - before;
+        }
+        state.counters["value"] = rise;
+        state.SetLabel("MiB");
+    },
+    1);
 
 } // namespace
 } // namespace penvar

@@ -7,6 +7,12 @@
 namespace penvar {
 namespace {
 
+/// A listing carries every event of a calendar with its data. Large calendars hold tens of thousands of events: 50,000
+/// of 2 KB come to about 130 MB in their XML, and this is twice that.
+constexpr qint64 maxListingSize = qint64(256) << 20;
+/// One calendar object: an event with all its exceptions, and attachments written into it.
+constexpr qint64 maxObjectSize = qint64(16) << 20;
+
 HttpRequest xmlRequest(const QByteArray& method, const QString& url, const QByteArray& depth, const QByteArray& root,
     const QByteArray& content)
 {
@@ -160,7 +166,8 @@ QCoro::Task<QList<DAVObject>> CalDAVClient::fetchEvents(QString calendarHref)
 QCoro::Task<std::optional<DAVObject>> CalDAVClient::fetch(QString href)
 {
     // Some servers change the entity tag of what they compress.
-    const HttpRequest request{.url = QUrl(href), .headers = {{"Accept-Encoding", "identity"}}};
+    const HttpRequest request{
+        .url = QUrl(href), .headers = {{"Accept-Encoding", "identity"}}, .maxAnswerSize = maxObjectSize};
     const HttpResponse response = co_await send(request);
     std::optional<DAVObject> object;
     if (response.ok())
@@ -219,11 +226,20 @@ QCoro::Task<HttpResponse> CalDAVClient::send(HttpRequest request)
         throw DAVError::foreignAddress(request.url);
     request.headers.insert("Authorization", m_authorization);
     request.headers.insert("User-Agent", "Penvar/0.9 CalDAV");
-    co_return co_await m_http.send(request);
+    try {
+        co_return co_await m_http.send(request);
+    } catch (const DAVError&) {
+        throw;
+    } catch (const HttpError& error) {
+        if (error.tooLargeFrom().isEmpty())
+            throw;
+        throw DAVError::answerTooLarge(error.tooLargeFrom());
+    }
 }
 
 QCoro::Task<QList<DAVResponse>> CalDAVClient::query(HttpRequest request)
 {
+    request.maxAnswerSize = maxListingSize;
     const HttpResponse answer = co_await send(request);
     if (!answer.ok())
         throw failure(answer);

@@ -1,6 +1,7 @@
 #include "caldav/DAVError.h"
 
 #include "model/Language.h"
+#include "model/SyncStatus.h"
 
 namespace penvar {
 
@@ -24,6 +25,11 @@ DAVError DAVError::noCalendarHome()
 DAVError DAVError::unreadableAnswer()
 {
     return DAVError(loc("Die Antwort des Servers ist nicht lesbar.", "The server's answer could not be read."));
+}
+
+DAVError DAVError::answerTooLarge(const QString& host)
+{
+    return DAVError(DAVSyncStatus::answerTooLarge(host));
 }
 
 DAVError DAVError::foreignAddress(const QUrl& url)

@@ -11,6 +11,7 @@ public:
     static DAVError noCalendarHome();
     static DAVError unreadableAnswer();
     static DAVError foreignAddress(const QUrl& url);
+    static DAVError answerTooLarge(const QString& host);
     static DAVError noPassword();
     static DAVError passwordNotStored();
     static DAVError notStored();

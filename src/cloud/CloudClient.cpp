@@ -1,5 +1,6 @@
 #include "cloud/CloudClient.h"
 
+#include "cloud/CryptoPrimitives.h"
 #include "platform/Text.h"
 
 #include <QJsonArray>
@@ -9,6 +10,14 @@ namespace penvar {
 namespace {
 
 constexpr auto userAgent = "Penvar/1.0 (macOS)";
+
+// The largest answers taken, beyond the short default of `HttpRequest`.
+/// A blob is never larger than the quota of 50 MiB, plus the nonce and tag of its seal.
+constexpr qint64 maxBlobSize = (qint64(50) << 20) + CloudCrypto::boxOverhead;
+/// A sync answer lists all that changed after the cursor. Sealed, a note of 2 KB travels as a record of 3.2 KB, so
+/// 100,000 of them come to 320 MB, and to 640 MB in the answer to a device's first upload, which lists them twice: in
+/// `records` and in `results`. 1 GiB is 1.7 times that, 3.4 times a plain download, and 5 times their text.
+constexpr qint64 maxSyncAnswerSize = qint64(1) << 30;
 
 QByteArray encoded(const QJsonObject& object)
 {
@@ -115,7 +124,9 @@ QCoro::Task<> CloudClient::deleteAccount(QString token)
 
 QCoro::Task<CloudSyncResult> CloudClient::sync(QString token, qint64 since, QList<CloudRecord> records)
 {
-    co_return syncResult(decoded(co_await send("POST", "/api/sync", token, syncBody(since, records))), since);
+    const QByteArray answer =
+        co_await send("POST", "/api/sync", token, syncBody(since, records), "application/json", maxSyncAnswerSize);
+    co_return syncResult(decoded(answer), since);
 }
 
 QCoro::Task<CloudQuota> CloudClient::putBlob(QString token, QString id, QByteArray bytes)
@@ -125,7 +136,7 @@ QCoro::Task<CloudQuota> CloudClient::putBlob(QString token, QString id, QByteArr
 
 QCoro::Task<QByteArray> CloudClient::getBlob(QString token, QString id)
 {
-    return send("GET", blobPath(id), token);
+    return send("GET", blobPath(id), token, {}, "application/octet-stream", maxBlobSize);
 }
 
 QCoro::Task<CloudQuota> CloudClient::deleteBlob(QString token, QString id)
@@ -144,9 +155,11 @@ QCoro::Task<CloudSession> CloudClient::signIn(QString path, QString email, QStri
 }
 
 QCoro::Task<QByteArray> CloudClient::send(
-    QByteArray method, QString path, QString token, QByteArray body, QByteArray contentType)
+    QByteArray method, QString path, QString token, QByteArray body, QByteArray contentType, qint64 maxAnswerSize)
 {
     HttpRequest request{.method = method, .url = QUrl(m_baseURL + path), .body = body};
+    if (maxAnswerSize)
+        request.maxAnswerSize = maxAnswerSize;
     request.headers["User-Agent"] = userAgent;
     request.headers["Content-Type"] = contentType;
     if (!token.isEmpty())
@@ -158,7 +171,9 @@ QCoro::Task<QByteArray> CloudClient::send(
             co_return response.body;
         const QString message = QJsonDocument::fromJson(response.body)[u"error"].toString();
         throw CloudError(CloudError::Kind::http, response.status, message);
-    } catch (const HttpError&) {
+    } catch (const HttpError& error) {
+        if (!error.tooLargeFrom().isEmpty())
+            throw CloudError::answerTooLarge(error.tooLargeFrom());
         throw CloudError(CloudError::Kind::transport);
     }
 }

@@ -53,8 +53,9 @@ public:
 
 private:
     QCoro::Task<CloudSession> signIn(QString path, QString email, QString password, QString device);
+    /// `maxAnswerSize` 0 keeps the short default of `HttpRequest`.
     QCoro::Task<QByteArray> send(QByteArray method, QString path, QString token, QByteArray body = {},
-        QByteArray contentType = "application/json");
+        QByteArray contentType = "application/json", qint64 maxAnswerSize = 0);
 
     QString m_baseURL;
     Http m_http;

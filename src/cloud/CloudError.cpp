@@ -1,6 +1,7 @@
 #include "cloud/CloudError.h"
 
 #include "model/Language.h"
+#include "model/SyncStatus.h"
 
 namespace penvar {
 
@@ -11,8 +12,15 @@ CloudError::CloudError(Kind kind, int status, QString serverMessage)
 {
 }
 
+CloudError CloudError::answerTooLarge(const QString& host)
+{
+    return CloudError(Kind::tooLarge, 0, host);
+}
+
 QString CloudError::description() const
 {
+    if (m_kind == Kind::tooLarge)
+        return DAVSyncStatus::answerTooLarge(m_serverMessage);
     if (m_kind == Kind::transport)
         return loc("Server nicht erreichbar", "Server unreachable");
     if (m_kind == Kind::decode)
@@ -25,6 +33,8 @@ QString CloudError::summary() const
 {
     if (m_kind == Kind::http)
         return QString("http(%1, %2)").arg(m_status).arg(m_serverMessage);
+    if (m_kind == Kind::tooLarge)
+        return "too large(" + m_serverMessage + ')';
     return m_kind == Kind::transport ? "transport" : "decode";
 }
 

@@ -9,9 +9,11 @@ namespace penvar {
 /// Why something that needs the sync service did not work.
 class CloudError : public std::exception {
 public:
-    enum class Kind { transport, decode, http };
+    enum class Kind { transport, decode, http, tooLarge };
 
     explicit CloudError(Kind kind, int status = 0, QString serverMessage = {});
+    /// The answer of `host` grew past what its kind of request takes.
+    static CloudError answerTooLarge(const QString& host);
 
     bool isUnauthorized() const { return m_status == 401; }
     bool isOverQuota() const { return m_status == 413; }
@@ -20,12 +22,13 @@ public:
 
     /// For the user, in the interface language.
     QString description() const;
-    /// For the command line: "transport", "decode" or "http(500, message)".
+    /// For the command line: "transport", "decode", "too large(host)" or "http(500, message)".
     QString summary() const;
 
 private:
     Kind m_kind;
     int m_status;
+    /// For `tooLarge` the host.
     QString m_serverMessage;
 };
 

@@ -27,4 +27,9 @@ QString DAVSyncStatus::message() const
     Q_UNREACHABLE();
 }
 
+QString DAVSyncStatus::answerTooLarge(const QString& host)
+{
+    return loc("Antwort zu groß (%1)", "Answer too large (%1)").arg(host);
+}
+
 } // namespace penvar

@@ -20,6 +20,9 @@ struct DAVSyncStatus {
     QString message() const;
 
     bool operator==(const DAVSyncStatus&) const = default;
+
+    /// The failure of a request whose answer grew past what its kind of request takes.
+    static QString answerTooLarge(const QString& host);
 };
 
 } // namespace penvar

@@ -68,8 +68,79 @@ QNetworkRequest networkRequest(const HttpRequest& request)
     return result;
 }
 
-HttpResponse responseOf(QNetworkReply& reply)
+/// Takes the body of a reply as it arrives, and stops the transfer as soon as it is known to be too large, so that a
+/// server that keeps sending cannot fill the memory.
+class BoundedBody {
+public:
+    BoundedBody(QNetworkReply* reply, qint64 maxSize)
+        : m_maxSize(maxSize)
+    {
+        // Qt stops reading from the socket while this much waits for us, which keeps its own buffer small too. A
+        // request with a body forgets the size while it is being sent, so it is given again once the answer begins.
+        const qint64 readAhead = std::min(qint64(1) << 20, maxSize + 1);
+        reply->setReadBufferSize(readAhead);
+        m_began = QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, reply, readAhead] {
+            QObject::disconnect(m_began);
+            reply->setReadBufferSize(readAhead);
+        });
+        m_announced = QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, reply] {
+            const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (announced.isValid() && announced.toLongLong() > m_maxSize)
+                stop(*reply);
+        });
+        m_arrived = QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, reply] { take(*reply); });
+    }
+
+    /// The reply may outlive the waiter when the `Http` goes away.
+    ~BoundedBody()
+    {
+        for (const QMetaObject::Connection& connection : {m_began, m_announced, m_arrived})
+            QObject::disconnect(connection);
+    }
+
+    BoundedBody(const BoundedBody&) = delete;
+    BoundedBody& operator=(const BoundedBody&) = delete;
+
+    bool isTooLarge() const { return m_tooLarge; }
+
+    QByteArray taken(QNetworkReply& reply)
+    {
+        take(reply);
+        return std::exchange(m_pieces, {}).join();
+    }
+
+private:
+    /// In pieces, joined once at the end: a growing array would need twice its size whenever it moves.
+    void take(QNetworkReply& reply)
+    {
+        if (m_tooLarge)
+            return;
+        m_pieces += reply.readAll();
+        m_size += m_pieces.last().size();
+        if (m_size > m_maxSize)
+            stop(reply);
+    }
+
+    void stop(QNetworkReply& reply)
+    {
+        m_tooLarge = true;
+        m_pieces.clear();
+        reply.abort();
+    }
+
+    qint64 m_maxSize;
+    QByteArrayList m_pieces;
+    qint64 m_size = 0;
+    bool m_tooLarge = false;
+    QMetaObject::Connection m_began;
+    QMetaObject::Connection m_announced;
+    QMetaObject::Connection m_arrived;
+};
+
+HttpResponse responseOf(QNetworkReply& reply, BoundedBody& body)
 {
+    if (body.isTooLarge())
+        throw HttpError::answerTooLarge(reply.url());
     // Nothing but the transfer time-out aborts a reply that somebody still waits for.
     if (reply.error() == QNetworkReply::OperationCanceledError)
         throw HttpError("The request timed out.");
@@ -79,7 +150,9 @@ HttpResponse responseOf(QNetworkReply& reply)
     if (status == 0 || (status < 400 && reply.error() != QNetworkReply::NoError))
         throw HttpError(reply.errorString());
 
-    HttpResponse response{.status = status, .url = reply.url(), .headers = {}, .body = reply.readAll()};
+    HttpResponse response{.status = status, .url = reply.url(), .headers = {}, .body = body.taken(reply)};
+    if (body.isTooLarge())
+        throw HttpError::answerTooLarge(reply.url());
     for (const auto& [name, value] : reply.rawHeaderPairs())
         response.headers.insert(name.toLower(), value);
     return response;
@@ -112,6 +185,13 @@ HttpError::HttpError(const QString& description)
 {
 }
 
+HttpError HttpError::answerTooLarge(const QUrl& url)
+{
+    HttpError error("The answer of " + url.host() + " is too large.");
+    error.m_tooLargeFrom = url.host();
+    return error;
+}
+
 Http::Http() = default;
 
 Http::~Http()
@@ -126,12 +206,13 @@ QCoro::Task<HttpResponse> Http::send(HttpRequest request)
     const QUrl origin = request.url;
     for (int redirects = 0; redirects <= maxRedirects; ++redirects) {
         Finished finished{start(request), &m_waiting};
+        BoundedBody body(finished.reply, request.maxAnswerSize);
         co_await finished;
         finished.reply->deleteLater();
         if (m_closing)
             throw Cancelled();
 
-        HttpResponse response = responseOf(*finished.reply);
+        HttpResponse response = responseOf(*finished.reply, body);
         if (!isRedirect(response))
             co_return response;
 

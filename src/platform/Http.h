@@ -24,6 +24,10 @@ struct HttpRequest {
     QByteArray body;
     /// The longest silence that is put up with. A large transfer may take as long as it keeps moving.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    /// The largest body that is taken, compared with the announced length before reading and again while reading.
+    /// Each kind of answer names its own where it is requested. Without one, an answer is expected to be short: a few
+    /// lines of JSON, or the error page of a proxy.
+    qint64 maxAnswerSize = 1 << 20;
 };
 
 struct HttpResponse {
@@ -41,7 +45,15 @@ struct HttpResponse {
 class HttpError : public std::runtime_error {
 public:
     explicit HttpError(const QString& description);
+    /// The answer grew past `HttpRequest::maxAnswerSize`. Nothing of it has been kept.
+    static HttpError answerTooLarge(const QUrl& url);
+
     QString description() const { return QString::fromUtf8(what()); }
+    /// The host whose answer was too large, or nothing.
+    const QString& tooLargeFrom() const { return m_tooLargeFrom; }
+
+private:
+    QString m_tooLargeFrom;
 };
 
 /// Unwinds the coroutines that wait for an `Http` whose owner is going away. It is no `std::exception`, so that the

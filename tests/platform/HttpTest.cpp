@@ -84,6 +84,36 @@ TEST(Http, anIncompleteAnswerIsAnError)
     }
 }
 
+TEST(Http, anAnswerPastItsCapStopsTheRequestAtOnce)
+{
+    constexpr qint64 cap = 1 << 20;
+    const QByteArray chunk(1 << 16, 'x');
+    const std::tuple<const char*, QByteArray, QByteArray> endless[] = {
+        {"announced", "HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", chunk},
+        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "10000\r\n" + chunk + "\r\n"},
+        {"unannounced", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", chunk},
+        {"an error page", "HTTP/1.1 500 Busy\r\nConnection: close\r\n\r\n", chunk},
+    };
+    Http http;
+    for (const auto& [what, head, body] : endless) {
+        ScriptedServer server(always(head));
+        server.endlessly = body;
+        try {
+            finish(http.send({.url = server.url(), .maxAnswerSize = cap}));
+            ADD_FAILURE() << what << " was taken";
+        } catch (const HttpError& error) {
+            EXPECT_EQ(error.tooLargeFrom(), "127.0.0.1") << what << ": " << error.what();
+        }
+    }
+
+    ScriptedServer server([&](const HttpRequest& request) {
+        return ScriptedServer::answer(200, QByteArray(request.url.path().sliced(1).toInt(), 'x'));
+    });
+    EXPECT_EQ(finish(http.send({.url = server.url("/1048576"), .maxAnswerSize = cap})).body.size(), cap);
+    EXPECT_THROW(finish(http.send({.url = server.url("/1048577"), .maxAnswerSize = cap})), HttpError);
+    EXPECT_THROW(finish(http.send({.url = server.url("/1048577")})), HttpError) << "no answer goes without a cap";
+}
+
 TEST(Http, certificatesAreCheckedAndHttpsIsNeverLeft)
 {
     ScriptedServer plain(always(ScriptedServer::answer(200)));

@@ -334,6 +334,17 @@ TEST_F(CalendarSyncTest, oneBadObjectDoesNotHoldUpTheOthers)
     EXPECT_EQ(a.shows().size(), 3);
 }
 
+TEST_F(CalendarSyncTest, aListingPastItsCapShowsInTheStatusAndChangesNothing)
+{
+    startWithOneEvent();
+    server.intercept = [](const HttpRequest&) {
+        return std::optional<QByteArray>("HTTP/1.1 207 Multi-Status\r\nContent-Length: 1000000000000\r\n\r\n");
+    };
+    a.sync();
+    EXPECT_EQ(a.status().failure, "Antwort zu groß (127.0.0.1)");
+    EXPECT_EQ(a.shows().size(), 1);
+}
+
 TEST_F(CalendarSyncTest, aCalendarDeletedOnTheServerGoesOnceItHoldsNothingUnsent)
 {
     startWithOneEvent();

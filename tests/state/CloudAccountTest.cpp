@@ -23,6 +23,11 @@ TEST_F(CloudAccount, AFailedSignInChangesNothing)
     };
     EXPECT_EQ(signIn("wrong", false), "Server error 401 (wrong address or password)");
     EXPECT_EQ(signIn("other", true), "This email address is already registered.");
+    cloud.tamper = [](const CloudService::Request&, CloudService::Answer& answer) {
+        answer.body += QByteArray(1 << 20, ' ');
+    };
+    EXPECT_EQ(signIn(CloudDevice::password, false), "Answer too large (127.0.0.1)");
+    cloud.tamper = {};
     b.secrets.available = false;
     EXPECT_TRUE(signIn(CloudDevice::password, false).contains("keychain"));
     const qsizetype accounts = cloud.accounts.size();

@@ -90,6 +90,18 @@ void ScriptedServer::listen(std::unique_ptr<QTcpServer> server)
     });
 }
 
+void ScriptedServer::keepSending(QTcpSocket* socket)
+{
+    const auto refill = [socket, chunk = endlessly, left = std::make_shared<qint64>(endsAfter)] {
+        while (*left > 0 && socket->bytesToWrite() < 4 * chunk.size())
+            *left -= socket->write(chunk);
+        if (*left <= 0)
+            socket->disconnectFromHost();
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+    refill();
+}
+
 void ScriptedServer::serve(QTcpSocket* socket)
 {
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received = QByteArray()]() mutable {
@@ -100,7 +112,10 @@ void ScriptedServer::serve(QTcpSocket* socket)
         requests.append(*request);
         if (const auto reply = script(*request)) {
             socket->write(*reply);
-            socket->disconnectFromHost();
+            if (endlessly.isEmpty())
+                socket->disconnectFromHost();
+            else
+                keepSending(socket);
         }
     });
 }

@@ -27,12 +27,17 @@ public:
     static QByteArray answer(int status, const QByteArray& body = {}, const QByteArray& headers = {});
 
     Script script;
+    /// When set, is sent again and again after the script's bytes for as long as the client reads, in place of closing.
+    QByteArray endlessly;
+    /// Where "endlessly" ends after all, with the connection closed, so that a client that takes everything ends too.
+    qint64 endsAfter = qint64(64) << 20;
     /// What has arrived so far, with header names in lower case.
     QList<HttpRequest> requests;
 
 private:
     void listen(std::unique_ptr<QTcpServer> server);
     void serve(QTcpSocket* socket);
+    void keepSending(QTcpSocket* socket);
 
     std::unique_ptr<QTcpServer> m_server;
 };
