@@ -228,8 +228,6 @@ QCoro::Task<HttpResponse> CalDAVClient::send(HttpRequest request)
     request.headers.insert("User-Agent", "Penvar/0.9 CalDAV");
     try {
         co_return co_await m_http.send(request);
-    } catch (const DAVError&) {
-        throw;
     } catch (const HttpError& error) {
         if (error.tooLargeFrom().isEmpty())
             throw;

@@ -109,7 +109,8 @@ TEST_F(Mishap, KilledWhileSyncingItCatchesUpAtTheNextStart)
     {
         Database store(desktop.storePath());
         fillWithNotes(store, 1);
-        ASSERT_TRUE(store.setMeta(MetaKey::cloudBaseURL, cloud.url()) && store.setMeta(MetaKey::cloudEmail, "ada"));
+        ASSERT_TRUE(store.setMeta(MetaKey::cloudBaseURL, cloud.url()) && store.setMeta(MetaKey::cloudEmail, "ada")
+            && store.setMeta(MetaKey::cloudUnencrypted, "1"));
     }
     SessionBus bus(desktop.environment);
     bus.startKeyring();

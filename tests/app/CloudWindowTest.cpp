@@ -1,0 +1,48 @@
+#include "app/MainWindow.h"
+
+#include "support/CloudUiFixture.h"
+
+#include <QLineEdit>
+
+namespace penvar {
+namespace {
+
+/// Device `b` in the real window, on an encrypted account whose service tries to put words into it.
+class CloudWindow : public CloudUiFixture {};
+
+TEST_F(CloudWindow, AForgedOrSwappedNoteChangesNothingAndIsNamedWhileTheRestSyncs)
+{
+    a.signIn();
+    QJsonObject plain = account().record("note", note)["data"].toObject();
+    plain["title"] = "FORGED";
+    encryptBoth();
+    QJsonObject forged = account().record("note", note);
+    const Timestamp held = forged["updated"].toDouble();
+    const auto window = Ui::show(new MainWindow(b.state()), {1240, 820});
+
+    const QJsonValue faults[] = {plain, account().record("note", otherNote)["data"]};
+    for (int step = 1; const QJsonValue& data : faults) {
+        forged["updated"] = held + step;
+        forged["data"] = data;
+        account().store(forged);
+        const QString arrived = "Arrived in step " + QString::number(step++);
+        a->updateNoteTitle(otherNote, arrived);
+        a.sync();
+
+        b->view = AppView::notes;
+        b.sync();
+        EXPECT_EQ(b.title(otherNote), arrived);
+        b->selectedNoteID = note;
+        settle();
+        EXPECT_EQ(Ui::find<QLineEdit>("noteTitle")->text(), "Leseliste");
+        EXPECT_TRUE(Ui::sees("Sync error"));
+        b->view = AppView::settings;
+        EXPECT_TRUE(appears("Error: Refused, not sealed with the account's key: “Leseliste”"));
+    }
+    b->language = AppLanguage::de;
+    b.sync();
+    EXPECT_TRUE(appears("Fehler: Abgewiesen, weil nicht mit dem Schlüssel des Kontos versiegelt: „Leseliste“"));
+}
+
+} // namespace
+} // namespace penvar
