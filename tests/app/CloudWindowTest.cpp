@@ -12,19 +12,10 @@ class CloudWindow : public CloudUiFixture {};
 
 TEST_F(CloudWindow, AForgedOrSwappedNoteChangesNothingAndIsNamedWhileTheRestSyncs)
 {
-    a.signIn();
-    QJsonObject plain = account().record("note", note)["data"].toObject();
-    plain["title"] = "FORGED";
-    encryptBoth();
-    QJsonObject forged = account().record("note", note);
-    const Timestamp held = forged["updated"].toDouble();
+    const QJsonValue faults[] = {encryptBothAfterAPlainNote(), account().record("note", otherNote)["data"]};
     const auto window = Ui::show(new MainWindow(b.state()), {1240, 820});
-
-    const QJsonValue faults[] = {plain, account().record("note", otherNote)["data"]};
     for (int step = 1; const QJsonValue& data : faults) {
-        forged["updated"] = held + step;
-        forged["data"] = data;
-        account().store(forged);
+        forgeNote(data);
         const QString arrived = "Arrived in step " + QString::number(step++);
         a->updateNoteTitle(otherNote, arrived);
         a.sync();

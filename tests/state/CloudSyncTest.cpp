@@ -129,21 +129,12 @@ TEST_F(CloudSyncing, AFirstRunRowIsNotSentOverACopyThatCouldNotBeWritten)
 
 TEST_F(CloudSyncing, WhatDoesNotOpenUnderTheKeyIsRefusedAndNamedWhileTheRestSyncs)
 {
-    a.signIn();
-    QJsonObject plainNote = account().record("note", note)["data"].toObject();
-    plainNote["title"] = "FORGED";
-    encryptBoth();
-    QJsonObject forged = account().record("note", note);
-    const Timestamp held = forged["updated"].toDouble();
-
-    const QList<std::pair<QString, QJsonValue>> faults{{"plain text", plainNote},
+    const QList<std::pair<QString, QJsonValue>> faults{{"plain text", encryptBothAfterAPlainNote()},
         {"another record's envelope", account().record("note", otherNote)["data"]},
         {"an envelope of another version", QJsonObject{{"e2ee", 2}}}, {"no data", QJsonObject()}};
-    for (int step = 1; const auto& [what, data] : faults) {
+    for (const auto& [what, data] : faults) {
         SCOPED_TRACE(what.toStdString());
-        forged["updated"] = held + 5 * step++;
-        forged["data"] = data;
-        account().store(forged);
+        forgeNote(data);
         a->updateNoteTitle(otherNote, "Arrives after " + what);
         a.sync();
 

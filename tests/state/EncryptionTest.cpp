@@ -58,19 +58,13 @@ TEST_F(Encryption, ADeviceThatHasNotSeenTheVaultYetSendsNoPlainText)
 
 TEST_F(Encryption, ALockedDeviceTakesNoPlainTextAndWaitsForTheKey)
 {
-    a.signIn();
-    QJsonObject forged = account().record("note", note);
-    QJsonObject data = forged["data"].toObject();
-    data["title"] = "FORGED";
-    forged["data"] = data;
-    a.encrypt();
-    b.signIn();
-    forged["updated"] = account().record("note", note)["updated"].toDouble() + 5;
-    account().store(forged);
-
+    const QJsonObject plain = encryptBothAfterAPlainNote();
+    b->lockE2EE();
+    const QString cursor = b.cursor();
+    forgeNote(plain);
     EXPECT_FALSE(b.sync());
     EXPECT_EQ(b.failure(), locked);
-    EXPECT_EQ(b.cursor(), "0");
+    EXPECT_EQ(b.cursor(), cursor);
     b.unlock();
     EXPECT_EQ(b.title(note), "Leseliste");
     EXPECT_EQ(b.cursor(), QString::number(account().cursor()));

@@ -46,6 +46,26 @@ protected:
         b.unlock();
     }
 
+    /// Both devices on an encrypted account whose `note` went up in the clear before. Gives that note's data, with the
+    /// title "FORGED", as a service could send it back.
+    QJsonObject encryptBothAfterAPlainNote()
+    {
+        a.signIn();
+        QJsonObject plain = account().record("note", note)["data"].toObject();
+        plain["title"] = "FORGED";
+        encryptBoth();
+        return plain;
+    }
+
+    /// Makes `data` the service's newest version of `note`, as if another device had sent it.
+    void forgeNote(const QJsonValue& data)
+    {
+        QJsonObject record = account().record("note", note);
+        record["updated"] = record["updated"].toDouble() + 1;
+        record["data"] = data;
+        account().store(record);
+    }
+
     /// The ids of the live content records that the service can read.
     QStringList plainRecords(const QString& address = CloudDevice::email)
     {

@@ -142,11 +142,7 @@ TEST_F(CloudSection, NothingIsSentUntilTheSetUpSheetIsAnswered)
 
 TEST_F(CloudSection, NamesWhatItRefusesInBothLanguages)
 {
-    a.signIn();
-    QJsonObject forged = account().record("note", note);
-    encryptBoth();
-    forged["updated"] = account().record("note", note)["updated"].toDouble() + 5;
-    account().store(forged);
+    forgeNote(encryptBothAfterAPlainNote());
     b.sync();
     EXPECT_TRUE(appears("Error: Refused, not sealed with the account's key: “Leseliste”"));
     b->language = AppLanguage::de;
