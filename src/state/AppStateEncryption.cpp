@@ -51,7 +51,7 @@ AppState::Failure AppState::syncUnencrypted()
 bool AppState::awaitsEncryptionChoice() const
 {
     e2eeRevision();
-    return cloudEmail() && !m_vault.mayUploadContent();
+    return cloudEmail() && m_cloud && !m_vault.mayUploadContent();
 }
 
 QCoro::Task<AppState::Failure> AppState::unlockE2EE(QString secret)
