@@ -56,7 +56,12 @@ std::optional<CloudRecord> LocalVault::unsentRecord() const
 
 bool LocalVault::mayUploadContent() const
 {
-    return state() != E2EEState::notSetUp || m_db.meta(MetaKey::cloudUnencrypted).value_or("") == "1";
+    if (state() != E2EEState::notSetUp)
+        return true;
+    // A sign-in records that the choice is open. A store that was signed in before there was a choice to make has sent
+    // all it holds in the clear already, and goes on as it did.
+    const Lookup<QString> chosen = m_db.meta(MetaKey::cloudUnencrypted);
+    return !chosen.failed && chosen.value_or("1") == "1";
 }
 
 bool LocalVault::setUnencrypted(bool chosen)

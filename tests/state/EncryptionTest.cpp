@@ -100,6 +100,17 @@ TEST_F(Encryption, NoContentLeavesBeforeTheUserHasChosen)
     EXPECT_FALSE(b->awaitsEncryptionChoice()) << "the account's vault has answered it";
 }
 
+TEST_F(Encryption, AStoreSignedInBeforeTheChoiceExistedSyncsOnInTheClear)
+{
+    a.signIn(CloudDevice::email, false);
+    ASSERT_TRUE(a->db.exec("DELETE FROM meta WHERE key='cloud_unencrypted'"));
+    a.restart();
+    EXPECT_FALSE(a->awaitsEncryptionChoice());
+    a->updateNoteTitle(note, "Still plain");
+    EXPECT_TRUE(a.sync());
+    EXPECT_THAT(plainRecords(), Contains(note));
+}
+
 TEST_F(Encryption, TheAccountsVaultReplacesAKeptOne)
 {
     a.signIn();
