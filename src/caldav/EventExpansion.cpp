@@ -17,7 +17,7 @@ QList<CalEvent> EventExpansion::expandedEvents(const QList<CalEvent>& events, Ti
     QList<CalEvent> shown;
     shown.reserve(events.size());
     for (const CalEvent& event : events) {
-        if (!event.rrule.isEmpty()) {
+        if (Recurrence::recurs(event)) {
             const CalEvent master = EventEdits::inLocalDays(event);
             auto series = previous.value(event.id);
             if (!series || series->master() != master)

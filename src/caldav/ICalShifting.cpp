@@ -123,7 +123,7 @@ QString shiftSeries(const QString& text, const CalEvent& event)
 {
     ICalText object(text);
     const auto from = masterStart(object);
-    if (!from || !object.master()->find(u"RRULE"))
+    if (!from || !object.isSeries())
         return text;
     const ICalTime to = prepareStart(object, event);
     if (to.value.wall == from->value.wall && to.isDate() == from->isDate())

@@ -99,10 +99,10 @@ auto isOwnLine(QStringView name)
     return [name](const ICalLine& line) { return line.depth == 0 && line.name == name; };
 }
 
-/// A start and a rule: enough to unfold, whether or not the component also names an occurrence.
+/// A start and a rule or added dates: enough to unfold, whether or not the component also names an occurrence.
 bool carriesSeries(const ICalComponent& component)
 {
-    return component.find(u"DTSTART") && component.find(u"RRULE");
+    return component.find(u"DTSTART") && (component.find(u"RRULE") || component.find(u"RDATE"));
 }
 
 } // namespace
@@ -225,6 +225,12 @@ ICalComponent* ICalText::master()
 {
     components.detach();
     return const_cast<ICalComponent*>(std::as_const(*this).master());
+}
+
+bool ICalText::isSeries() const
+{
+    const ICalComponent* series = master();
+    return series && carriesSeries(*series) && !isOverride(*series);
 }
 
 bool ICalText::isOverride(const ICalComponent& component) const

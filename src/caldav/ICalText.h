@@ -52,11 +52,14 @@ struct ICalText {
     explicit ICalText(QStringView text);
     QString toString() const;
 
-    /// The first VEVENT without a RECURRENCE-ID. When all have one: the first with a start and a rule of its own,
-    /// which is how some programs write a whole series, or else the first VEVENT.
+    /// The first VEVENT without a RECURRENCE-ID. When all have one: the first with a start and a rule or added dates
+    /// of its own, which is how some programs write a whole series, or else the first VEVENT.
     const ICalComponent* master() const;
     ICalComponent* master();
 
+    /// Whether the master unfolds into occurrences: it has a start and an RRULE or RDATE of its own, and it does not
+    /// stand for a single occurrence. An RDATE alone makes a series of the start and the added dates.
+    bool isSeries() const;
     /// Whether a component is a VEVENT that stands in for one occurrence of the master's series.
     bool isOverride(const ICalComponent& component) const;
 };

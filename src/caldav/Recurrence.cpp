@@ -44,6 +44,18 @@ qint64 minuteOf(Timestamp time)
     return qint64(std::floor(time / 60));
 }
 
+/// Whether a line of the text begins with the name, in any case: much quicker than reading the text.
+bool mayHaveLine(QStringView text, QStringView name)
+{
+    for (qsizetype line = 0; line >= 0;) {
+        if (text.sliced(line).startsWith(name, Qt::CaseInsensitive))
+            return true;
+        const qsizetype end = text.indexOf(u'\n', line);
+        line = end < 0 ? end : end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 Series::Series(const CalEvent& master)
@@ -147,6 +159,9 @@ void Series::readDates(const ICalText& object)
                 m_excludedMinutes.insert(minuteOf(listed.start.instant()));
         }
     }
+    // Without a rule to begin with it, the start is the first occurrence of those that RDATE adds.
+    if (m_master.rrule.isEmpty())
+        m_added.append(m_start.instant());
     std::ranges::sort(m_added);
     const auto [duplicates, end] = std::ranges::unique(m_added, {}, minuteOf);
     m_added.erase(duplicates, end);
@@ -183,6 +198,14 @@ const ICal::Override* Series::overrideOf(Timestamp recurrenceID) const
         return ICal::isSameOccurrence(changed.recurrenceID, recurrenceID, m_master.allDay);
     });
     return found == m_overrides.end() ? nullptr : &*found;
+}
+
+bool Recurrence::recurs(const CalEvent& event)
+{
+    if (!event.rrule.isEmpty())
+        return true;
+    // Most single events have no RDATE, and they are spared the reading.
+    return mayHaveLine(event.rawICS, u"RDATE") && ICalText(event.rawICS).isSeries();
 }
 
 QList<Timestamp> Recurrence::occurrences(const CalEvent& event, TimeWindow window, qsizetype limit)

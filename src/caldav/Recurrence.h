@@ -62,7 +62,12 @@ private:
 
 namespace Recurrence {
 
-/// `Series::starts` for one question. An event without a readable rule has no occurrences.
+/// Whether the row is a series: it has a rule, or its master adds dates to its start. Everything that treats a series
+/// apart from a single event asks this.
+bool recurs(const CalEvent& event);
+
+/// `Series::starts` for one question. The start of an event without a rule is its first occurrence; an event whose rule
+/// cannot be read has only the dates that it adds.
 QList<Timestamp> occurrences(const CalEvent& event, TimeWindow window, qsizetype limit);
 
 } // namespace Recurrence

@@ -57,10 +57,12 @@ struct CalEvent {
     bool dirty = false;
     bool deleted = false;
     Timestamp lastModified = 0;
-    /// The start that an occurrence has in its series. Only copies made for display carry it; it is never stored.
+    /// The start that an occurrence has in its series. Only the copies that a series makes of itself for display carry
+    /// it; it is never stored.
     std::optional<Timestamp> recurrenceID;
 
-    bool isOccurrence() const { return recurrenceID && !rrule.isEmpty(); }
+    /// Whether this is one shown occurrence of a series, rather than a single event or a stored row.
+    bool isOccurrence() const { return recurrenceID.has_value(); }
 
     bool operator==(const CalEvent&) const = default;
 };

@@ -74,6 +74,22 @@ TEST(Recurrence, addedDatesJoinTheSeriesInEveryForm)
         ElementsAre("2026-03-02 15:00", "2026-03-21 10:00 Moved"));
 }
 
+TEST(Recurrence, addedDatesWithoutARuleMakeASeriesOfTheStartAndThem)
+{
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"DTSTART:20260302T150000|DURATION:PT1H|RDATE:20260310T080000Z,20260311T090000|EXDATE:20260311T090000",
+            {"2026-03-02 15:00 Visit", "2026-03-10 09:00 Visit"}},
+        {"DTSTART;VALUE=DATE:20260302|RDATE;VALUE=DATE:20260305|EXDATE;VALUE=DATE:20260302",
+            {"2026-03-05 00:00 Visit"}},
+        {"DTSTART:20260302T150000|X-RDATE:20260303T150000|DESCRIPTION:RDATE:20260304T150000",
+            {"2026-03-02 15:00 Visit"}},
+    };
+    for (const auto& [lines, expected] : cases) {
+        const CalEvent row = series(lines + QString("|SUMMARY:Visit"));
+        EXPECT_THAT(shown({row}, between("2026-03-01", "2026-04-01")), testing::ElementsAreArray(expected)) << lines;
+    }
+}
+
 TEST(Recurrence, skippingAheadGivesWhatSteppingFromTheStartGives)
 {
     const TimeWindow window = between("2026-02-23", "2026-04-06");

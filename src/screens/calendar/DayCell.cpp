@@ -95,7 +95,7 @@ void DayCell::paintChip(QPainter& painter, const QRect& chip, const CalEvent& ev
     }
 
     const QString title = eventTitle(event);
-    if (const int room = rest.width() - itemGap - repeatMarkWidth; !event.rrule.isEmpty() && room >= leastTitleWidth) {
+    if (const int room = rest.width() - itemGap - repeatMarkWidth; event.isOccurrence() && room >= leastTitleWidth) {
         rest.setWidth(std::min(room, textWidth(title, m_titleFont)));
         const QRect mark(rest.right() + 1 + itemGap, rest.top(), repeatMarkWidth, rest.height());
         MI::paintSymbol(painter, mark, "repeat", 7, theme().textMute);

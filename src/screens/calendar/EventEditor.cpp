@@ -1,6 +1,7 @@
 #include "screens/calendar/EventEditor.h"
 
 #include "caldav/EventEdits.h"
+#include "caldav/Recurrence.h"
 #include "screens/calendar/DayCell.h"
 #include "state/AppState.h"
 #include "ui/kit/Alert.h"
@@ -55,7 +56,7 @@ Views EventEditor::form()
         noteLine("repeat",
             {"Wiederkehrender Termin – Serienregel bleibt erhalten.",
                 "Recurring event – its recurrence rule is preserved."})
-            .visible(!m_opened.rrule.isEmpty()),
+            .visible(Recurrence::recurs(m_opened)),
         noteLine("lock", {"Dieser Kalender ist schreibgeschützt.", "This calendar is read-only."}).visible([this] {
             return isReadOnly(m_draft().calendarID);
         }),

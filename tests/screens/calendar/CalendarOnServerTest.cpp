@@ -93,11 +93,14 @@ protected:
     DayGrid* grid = nullptr;
 };
 
-TEST_F(CalendarOnServer, ASeriesWithAddedDatesIsShownAndEditedThroughTheSheet)
+/// Its second occurrence comes from a rule or from one more added date.
+class SeriesOnServer : public CalendarOnServer, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SeriesOnServer, ASeriesWithAddedDatesIsShownAndEditedThroughTheSheet)
 {
-    start(vevent("DTSTART;TZID=Europe/Berlin:20260302T150000|DTEND;TZID=Europe/Berlin:20260302T160000|"
-                 "RRULE:FREQ=WEEKLY;COUNT=2|RDATE;TZID=Europe/Berlin:20260320T150000|"
-                 "RDATE:20260325T140000Z,20260327T140000Z|SUMMARY:Review"));
+    start(vevent(QString("DTSTART;TZID=Europe/Berlin:20260302T150000|DTEND;TZID=Europe/Berlin:20260302T160000|")
+        + GetParam()
+        + "|RDATE;TZID=Europe/Berlin:20260320T150000|RDATE:20260325T140000Z,20260327T140000Z|SUMMARY:Review"));
     EXPECT_THAT(month(), ElementsAre("02 Review", "09 Review", "20 Review", "25 Review", "27 Review"));
 
     change(20, "Moved aside", "Nur diesen Termin");
@@ -111,8 +114,12 @@ TEST_F(CalendarOnServer, ASeriesWithAddedDatesIsShownAndEditedThroughTheSheet)
     EXPECT_THAT(text.toStdString(), HasSubstr("RDATE:20260325T140000Z,20260327T140000Z\r\n"));
     EXPECT_THAT(text.toStdString(), HasSubstr("RECURRENCE-ID;TZID=Europe/Berlin:20260320T150000\r\n"));
     EXPECT_THAT(text.toStdString(), HasSubstr("EXDATE;TZID=Europe/Berlin:20260325T150000\r\n"));
+    EXPECT_THAT(text.toStdString(), HasSubstr(std::string(GetParam()) + "\r\n"));
     EXPECT_THAT(elsewhere(), shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByRuleOrByDates, SeriesOnServer,
+    testing::Values("RRULE:FREQ=WEEKLY;COUNT=2", "RDATE;TZID=Europe/Berlin:20260309T150000"));
 
 } // namespace
 } // namespace penvar

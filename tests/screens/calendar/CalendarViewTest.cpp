@@ -258,10 +258,14 @@ TEST_F(Calendar, SavingKeepsWhatASyncHasStoredMeanwhile)
     EXPECT_THAT(july(), ElementsAre("2026-07-11 10:00 Not lost"));
 }
 
-TEST_F(Calendar, AnOccurrenceAsksWhetherItOrItsSeriesIsMeant)
+/// A weekly call from July 6th on, by a rule or by the dates that it adds to its start.
+class CalendarSeries : public Calendar, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CalendarSeries, AnOccurrenceAsksWhetherItOrItsSeriesIsMeant)
 {
-    receive("DTSTART:20260706T090000|DURATION:PT1H|RRULE:FREQ=WEEKLY|SUMMARY:Call");
+    receive(QString("DTSTART:20260706T090000|DURATION:PT1H|SUMMARY:Call|") + GetParam());
     open(13);
+    EXPECT_TRUE(Ui::sees("Wiederkehrender Termin – Serienregel bleibt erhalten."));
     EXPECT_FALSE(Ui::find("calendar")->isEnabled());
     Ui::enter("title", "Review");
     Ui::click("save");
@@ -288,6 +292,9 @@ TEST_F(Calendar, AnOccurrenceAsksWhetherItOrItsSeriesIsMeant)
     EXPECT_THAT(july(), IsEmpty());
     EXPECT_FALSE(ModalWindow::current());
 }
+
+INSTANTIATE_TEST_SUITE_P(ByRuleOrByDates, CalendarSeries,
+    testing::Values("RRULE:FREQ=WEEKLY", "RDATE:20260713T090000,20260720T090000|RDATE:20260727T090000"));
 
 } // namespace
 } // namespace penvar
