@@ -75,10 +75,16 @@ public:
     BoundedBody(QNetworkReply* reply, qint64 maxSize)
         : m_maxSize(maxSize)
     {
-        // Qt stops reading from the socket while this much waits for us, which keeps its own buffer small too. A
-        // request with a body forgets the size while it is being sent, so it is given again once the answer begins.
+        // Qt stops reading from the socket while this much waits for us, which keeps its own buffer small too. Its
+        // network thread hears of the size only once it has begun the request, which for a request with a body is
+        // later than now: so the size is given again when the body starts to go out, before any answer can arrive,
+        // and once more when the answer begins.
         const qint64 readAhead = std::min(qint64(1) << 20, maxSize + 1);
         reply->setReadBufferSize(readAhead);
+        m_sending = QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this, reply, readAhead] {
+            QObject::disconnect(m_sending);
+            reply->setReadBufferSize(readAhead);
+        });
         m_began = QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, reply, readAhead] {
             QObject::disconnect(m_began);
             reply->setReadBufferSize(readAhead);
@@ -94,7 +100,7 @@ public:
     /// The reply may outlive the waiter when the `Http` goes away.
     ~BoundedBody()
     {
-        for (const QMetaObject::Connection& connection : {m_began, m_announced, m_arrived})
+        for (const QMetaObject::Connection& connection : {m_sending, m_began, m_announced, m_arrived})
             QObject::disconnect(connection);
     }
 
@@ -132,6 +138,7 @@ private:
     QByteArrayList m_pieces;
     qint64 m_size = 0;
     bool m_tooLarge = false;
+    QMetaObject::Connection m_sending;
     QMetaObject::Connection m_began;
     QMetaObject::Connection m_announced;
     QMetaObject::Connection m_arrived;

@@ -93,8 +93,14 @@ void ScriptedServer::listen(std::unique_ptr<QTcpServer> server)
 void ScriptedServer::keepSending(QTcpSocket* socket)
 {
     const auto refill = [socket, chunk = endlessly, left = std::make_shared<qint64>(endsAfter)] {
-        while (*left > 0 && socket->bytesToWrite() < 4 * chunk.size())
-            *left -= socket->write(chunk);
+        // A client that has gone takes nothing more, and a write that fails is not tried again.
+        while (*left > 0 && socket->state() == QAbstractSocket::ConnectedState
+            && socket->bytesToWrite() < 4 * chunk.size()) {
+            const qint64 written = socket->write(chunk);
+            if (written <= 0)
+                return;
+            *left -= written;
+        }
         if (*left <= 0)
             socket->disconnectFromHost();
     };
