@@ -55,6 +55,8 @@ DayCell::DayCell(const AppState& state)
 
 QRect DayCell::chipRect(const QRect& cell, const Day& day, qsizetype index) const
 {
+    if (index < 0 || index >= day.chips.size())
+        return {};
     const int top = numberRect(cell).bottom() + 1;
     const int pitch = std::min(m_chipHeight + lineGap, (cell.bottom() - lineGap - top) / int(day.chips.size()));
     const int height = std::min(m_chipHeight, pitch);

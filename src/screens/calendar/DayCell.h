@@ -31,7 +31,7 @@ public:
 
     explicit DayCell(const AppState& state);
 
-    /// Chips move closer together in a cell that is too low for them.
+    /// Chips move closer together in a cell that is too low for them. Empty for a chip that the day does not have.
     QRect chipRect(const QRect& cell, const Day& day, qsizetype index) const;
     void paint(QPainter& painter, const QRect& cell, const Day& day, bool isToday) const;
 

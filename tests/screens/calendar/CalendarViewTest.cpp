@@ -80,6 +80,7 @@ TEST_F(Calendar, AHiddenCalendarLeavesTheGridAtOnceAndShowingOneReloadsTheEvents
     ASSERT_TRUE(app->setCalendarEnabled("home", false));
     settle();
     EXPECT_THAT(chipsOfTheFirst(), ElementsAre("Work"));
+    EXPECT_TRUE(grid->chipRect({2026, 7, 1}, 1).isEmpty());
 
     // Stored by a sync that has not reloaded yet.
     EXPECT_TRUE(app->db.upsertDAVEvent(rowFrom(
