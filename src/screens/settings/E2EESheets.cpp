@@ -13,6 +13,8 @@ namespace penvar {
 namespace {
 
 constexpr int sheetWidth = 440;
+/// Its first step offers three answers side by side, and in German they need more than the other sheets' width.
+constexpr int setUpWidth = 500;
 
 } // namespace
 
@@ -31,7 +33,7 @@ E2EESetupSheet::E2EESetupSheet(AppState& state)
     }).visible([this] {
           return !showsKey() && m_state.awaitsEncryptionChoice();
       }).name("syncUnencrypted");
-    sheet({sheetWidth, 400}, sheetHeader("lock.fill", {"E2EE einrichten", "Set up E2EE"}), form,
+    sheet({setUpWidth, 400}, sheetHeader("lock.fill", {"E2EE einrichten", "Set up E2EE"}), form,
         {unencrypted, spacer(), cancelButton(),
             ModalWindow::defaultButton(submitButton(title, ready, [this] { proceed(); }))})
         .attachTo(this);

@@ -96,7 +96,7 @@ QString CloudFooter::subtitle() const
     if (status.state == DAVSyncStatus::State::failed)
         return loc("Sync-Fehler", "Sync error");
     if (m_state.awaitsEncryptionChoice())
-        return loc("Wartet auf Verschlüsselung", "Awaiting encryption choice");
+        return loc("Verschlüsselung wählen", "Choose encryption");
     if (status.lastSync)
         return loc("Synchronisiert · ", "Synced · ") + Dates::local(*status.lastSync).toString("HH:mm");
     const QString host = QUrl(m_state.cloudBaseURL()).host();

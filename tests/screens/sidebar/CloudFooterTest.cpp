@@ -57,9 +57,9 @@ TEST_F(Footer, FollowsTheAccountItsStatusAndItsStorage)
 TEST_F(Footer, SaysThatNothingIsSentBeforeTheEncryptionChoice)
 {
     a.signIn(CloudDevice::email, false);
-    EXPECT_TRUE(appears("Awaiting encryption choice"));
+    EXPECT_TRUE(appears("Choose encryption"));
     EXPECT_FALSE(a->syncUnencrypted());
-    EXPECT_TRUE(waitUntil([] { return !Ui::sees("Awaiting encryption choice"); }));
+    EXPECT_TRUE(waitUntil([] { return !Ui::sees("Choose encryption"); }));
 }
 
 TEST_F(Footer, ProfileSheetNeedsAFirstNameAndStoresTheNamesTrimmed)
