@@ -128,6 +128,9 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
     closeFront();
     present(new ProfileSheet(b.state()), "profile");
     closeFront();
+    Ui::click("accountChip");
+    check("account-menu");
+    closeFront();
     b->logoutCloud();
 
     present(new CloudAccountSheet(b.state()), "sign-in");
@@ -168,6 +171,9 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
     closeFront();
     const QList<CalEvent> events = b->expandedEvents({b->clock() - 7 * day, b->clock() + 7 * day});
     present(new EventEditor(b.state(), true, events.first()), "event-new");
+    Ui::click("start");
+    check("event-start");
+    closeFront();
     closeFront();
     const auto occurrence = std::ranges::find_if(events, &CalEvent::isOccurrence);
     ASSERT_NE(occurrence, events.end());
@@ -182,6 +188,9 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
     present(new PlannerEventEditor(b.state(), false, b->events().first()), "planner-entry");
     closeFront();
     present(new NotebookEditSheet(b.state(), b->notebooks().first()), "notebook");
+    Ui::click("color");
+    check("notebook-color");
+    closeFront();
     closeFront();
     present(new ConfirmDeleteSheet({"Notiz löschen", "Delete note"},
                 {"„Design-Kritik – 08. Juli“ wird gelöscht. Das kann nicht rückgängig gemacht werden.",
@@ -203,6 +212,13 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
     check("alert");
     closeFront();
 
+    b->view = AppView::notes;
+    b->selectedNoteID = note;
+    for (const char* menu : {"noteActions", "createButton"}) {
+        Ui::click(menu);
+        check(menu);
+        closeFront();
+    }
     Popover::show(window.get(), new LinkDialog(b.state()));
     check("link");
     closeFront();
