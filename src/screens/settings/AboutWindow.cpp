@@ -45,6 +45,8 @@ View linkRow()
         textLink({"Datenschutz", "Privacy"}, size, Product::privacyPage));
 }
 
+/// Asks for a title bar with only the close button, and a fixed size. Openbox grants the fixed size, so its maximise
+/// button does nothing, but by its own rule lets no window take away its minimise and maximise buttons.
 class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(QWidget* mainWindow)

@@ -1,11 +1,14 @@
 #include "ui/kit/FileDialog.h"
 
+#include "model/Language.h"
 #include "ui/theme/Glyphs.h"
 #include "ui/theme/Theme.h"
 
 #include <QAbstractFileIconProvider>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QPainter>
 #include <QSplitter>
 #include <QToolButton>
@@ -46,12 +49,32 @@ private:
     const QIcon m_file = glyphIcon(u'\ue873', theme().textDim);
 };
 
+/// The file system model writes sizes and dates in the system's locale, whatever the interface speaks.
+class InterfaceLocaleFiles : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        enum Column { name, size, type, modified };
+        const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex file = mapToSource(index);
+        if (role == Qt::DisplayRole && index.column() == size && !files->isDir(file))
+            return LocState::locale().formattedDataSize(files->size(file));
+        if (role == Qt::DisplayRole && index.column() == modified)
+            return LocState::locale().toString(files->lastModified(file), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 /// For desktops that have no dialog of their own, where Qt draws one with icons and measures that match nothing here.
 void dress(QFileDialog& dialog)
 {
     constexpr std::pair<const char*, char16_t> buttonGlyphs[] = {{"backButton", u'\ue5c4'},
         {"forwardButton", u'\ue5c8'}, {"toParentButton", u'\ue5d8'}, {"newFolderButton", u'\ue2cc'},
         {"listModeButton", u'\ue8f0'}, {"detailModeButton", u'\ue8ef'}};
+    // Before the views are measured, since it gives them a new model.
+    dialog.setProxyModel(new InterfaceLocaleFiles(&dialog));
     for (const auto& [name, glyph] : buttonGlyphs) {
         if (auto* button = dialog.findChild<QToolButton*>(name))
             button->setIcon(glyphIcon(glyph, theme().textDim));
@@ -77,11 +100,11 @@ void ask(QWidget* owner, QFileDialog::AcceptMode purpose, const Options& options
     dialog->setFileMode(purpose == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !options.confirmsOverwrite);
+    dress(*dialog);
     dialog->selectFile(options.proposedName);
     if (!options.confirmTitle.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, options.confirmTitle);
     QObject::connect(dialog, &QFileDialog::fileSelected, owner, std::move(onChosen), Qt::QueuedConnection);
-    dress(*dialog);
     dialog->open();
 }
 

@@ -209,6 +209,10 @@ void installStyle()
             QToolTip::setFont(Fonts::text(12));
         });
 
+    // Qt's own widgets take the default locale, such as the file dialog for the names of file types. Nothing of ours
+    // reads it: our texts ask for `LocState::locale()` or a fixed pattern. Qt wants no other thread to read it while it
+    // changes; the language changes in the settings, which an open file dialog, with its reading thread, keeps shut.
+    watch(qApp, &LocState::locale, &QLocale::setDefault);
     auto* german = new QTranslator(qApp);
     watch(
         qApp, [] { return LocState::effective(); },
