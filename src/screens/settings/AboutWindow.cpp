@@ -4,8 +4,7 @@
 #include "screens/settings/AboutParts.h"
 #include "ui/kit/BackgroundDrag.h"
 #include "ui/kit/Kit.h"
-
-#include <QDialog>
+#include "ui/kit/Panel.h"
 
 namespace penvar {
 
@@ -45,19 +44,37 @@ View linkRow()
         textLink({"Datenschutz", "Privacy"}, size, Product::privacyPage));
 }
 
-/// Asks for a title bar with only the close button, and a fixed size. Openbox grants the fixed size, so its maximise
-/// button does nothing, but by its own rule lets no window take away its minimise and maximise buttons.
-class AboutDialog : public QDialog {
+constexpr qreal aboutCorner = 12;
+constexpr int closeInset = 12;
+
+/// A window whose only control is its close button, at a fixed size. The button is its own, in the top corner over
+/// the content: window managers differ in what they let a window take off their title bar, and Openbox, for one,
+/// keeps minimise and maximise whatever the window asks.
+class AboutPanel : public Panel {
 public:
-    explicit AboutDialog(QWidget* mainWindow)
-        : QDialog(mainWindow, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    explicit AboutPanel(QWidget* mainWindow)
+        : Panel(mainWindow, Qt::Dialog, new AboutView, aboutCorner)
     {
-        setAttribute(Qt::WA_DeleteOnClose);
-        setModal(true);
+        setWindowModality(Qt::ApplicationModal);
         setWindowTitle(Product::name);
-        View(new AboutView).attachTo(this);
-        setFixedSize(aboutSize);
+        QWidget* close = button(Sym("xmark", 12, onHover(&Theme::text, &Theme::textMute)), [this] { this->close(); })
+                             .padding(6)
+                             .accessibleName({"Schließen", "Close"})
+                             .name("close")
+                             .widget();
+        close->setParent(this);
+        close->setGeometry(QRect({}, close->sizeHint())
+                               .translated(aboutSize.width() - closeInset - close->sizeHint().width(), closeInset));
+        close->show();
         moveByBackground(this);
+        open();
+        activateWindow();
+    }
+
+private:
+    QPoint position(const QSize& size) const override
+    {
+        return parentWidget()->geometry().center() - QRect({}, size).center();
     }
 };
 
@@ -76,7 +93,7 @@ void AboutWindow::show(QWidget* mainWindow)
 {
     static QPointer<QWidget> window;
     if (!window || window->isHidden())
-        window = new AboutDialog(mainWindow);
+        window = new AboutPanel(mainWindow);
     window->show();
     window->raise();
     window->activateWindow();

@@ -130,7 +130,8 @@ TEST_F(SettingsPage, AboutNamesThisPlatformAndOpensOneModalWindow)
         EXPECT_EQ(Ui::find("Impressum")->toolTip(), Product::imprintPage);
         ASSERT_TRUE(QApplication::activeModalWidget());
         EXPECT_EQ(QApplication::activeModalWidget()->size(), QSize(400, 398));
-        Ui::press(Qt::Key_Escape);
+        // Its own close button is the only control it has.
+        round == 0 ? Ui::press(Qt::Key_Escape) : Ui::click("close");
         EXPECT_FALSE(Ui::sees("FÜR LINUX"));
     }
 }
