@@ -116,7 +116,7 @@ bool CalendarSync::exists(const QString& accountID)
     return !accounts || std::ranges::count(*accounts, accountID, &DAVAccount::id) > 0;
 }
 
-void CalendarSync::report(const QString& accountID, State state, const QString& failure)
+void CalendarSync::report(const QString& accountID, State state, const Wording& failure)
 {
     if (exists(accountID))
         m_hooks.status(accountID, state, failure);

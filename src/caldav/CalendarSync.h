@@ -14,7 +14,7 @@ public:
     struct Hooks {
         /// Stored accounts, calendars or events have changed.
         std::function<void()> changed;
-        std::function<void(const QString& accountID, DAVSyncStatus::State state, const QString& failure)> status;
+        std::function<void(const QString& accountID, DAVSyncStatus::State state, const Wording& failure)> status;
     };
 
     CalendarSync(Database& db, SecretStore& secrets, Hooks hooks);
@@ -38,7 +38,7 @@ private:
     template <typename T>
     QCoro::Task<T> guarded(QCoro::Task<T> task);
     bool exists(const QString& accountID);
-    void report(const QString& accountID, DAVSyncStatus::State state, const QString& failure = {});
+    void report(const QString& accountID, DAVSyncStatus::State state, const Wording& failure = {});
 
     Database& m_db;
     SecretStore& m_secrets;

@@ -21,7 +21,7 @@ public:
     int status() const { return m_status; }
 
 private:
-    explicit DAVError(const QString& description, int status = 0);
+    explicit DAVError(Wording description, int status = 0);
 
     int m_status;
 };

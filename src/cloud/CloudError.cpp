@@ -1,6 +1,5 @@
 #include "cloud/CloudError.h"
 
-#include "model/Language.h"
 #include "model/SyncStatus.h"
 
 namespace penvar {
@@ -17,16 +16,19 @@ CloudError CloudError::answerTooLarge(const QString& host)
     return CloudError(Kind::tooLarge, 0, host);
 }
 
-QString CloudError::description() const
+Wording CloudError::description() const
 {
     if (m_kind == Kind::tooLarge)
         return DAVSyncStatus::answerTooLarge(m_serverMessage);
     if (m_kind == Kind::transport)
-        return loc("Server nicht erreichbar", "Server unreachable");
+        return {"Server nicht erreichbar", "Server unreachable"};
     if (m_kind == Kind::decode)
-        return loc("Ungültige Serverantwort", "Invalid server response");
-    const QString text = loc("Serverfehler %1", "Server error %1").arg(m_status);
-    return m_serverMessage.isEmpty() ? text : text + " (" + m_serverMessage + ')';
+        return {"Ungültige Serverantwort", "Invalid server response"};
+    const QString status = QString::number(m_status);
+    if (m_serverMessage.isEmpty())
+        return Wording{"Serverfehler %1", "Server error %1"}.arg(status);
+    // The message goes in last, so that no place marker in it is filled.
+    return Wording{"Serverfehler %1 (%2)", "Server error %1 (%2)"}.arg(status).arg(m_serverMessage);
 }
 
 QString CloudError::summary() const

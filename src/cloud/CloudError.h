@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Wording.h"
+
 #include <QString>
 
 #include <exception>
@@ -20,8 +22,8 @@ public:
     /// On a registration: the address is taken.
     bool isConflict() const { return m_status == 409; }
 
-    /// For the user, in the interface language.
-    QString description() const;
+    /// For the user. The server's message stays as it came.
+    Wording description() const;
     /// For the command line: "transport", "decode", "too large(host)" or "http(500, message)".
     QString summary() const;
 

@@ -2,6 +2,7 @@
 
 #include "model/RawValue.h"
 #include "platform/Observed.h"
+#include "platform/Wording.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -32,6 +33,12 @@ QLocale locale();
 inline QString loc(const QString& german, const QString& english)
 {
     return LocState::effective() == Loc::de ? german : english;
+}
+
+/// The wording in the interface language. Read inside a binding or a paint, it follows a change of language.
+inline QString loc(const Wording& wording)
+{
+    return loc(wording.german, wording.english);
 }
 
 /// How the Control key together with `key` is written for the user.

@@ -19,7 +19,7 @@ QString shortDateTime(Timestamp time)
 QString DAVSyncStatus::message() const
 {
     switch (state) {
-    case State::failed: return loc("Fehler: ", "Error: ") + failure;
+    case State::failed: return loc("Fehler: ", "Error: ") + loc(failure);
     case State::idle: return loc("Noch nicht synchronisiert", "Not synced yet");
     case State::syncing: return loc("Synchronisiere …", "Syncing …");
     case State::ok: return loc("Aktualisiert", "Updated") + (lastSync ? " " + shortDateTime(*lastSync) : QString());
@@ -27,9 +27,9 @@ QString DAVSyncStatus::message() const
     Q_UNREACHABLE();
 }
 
-QString DAVSyncStatus::answerTooLarge(const QString& host)
+Wording DAVSyncStatus::answerTooLarge(const QString& host)
 {
-    return loc("Antwort zu groß (%1)", "Answer too large (%1)").arg(host);
+    return Wording{"Antwort zu groß (%1)", "Answer too large (%1)"}.arg(host);
 }
 
 } // namespace penvar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/Wording.h"
 
 #include <QString>
 
@@ -13,16 +14,16 @@ struct DAVSyncStatus {
     enum class State { failed, idle, syncing, ok };
 
     State state = State::idle;
-    QString failure; ///< What went wrong, while `state` is `failed`.
+    Wording failure; ///< What went wrong, while `state` is `failed`.
     std::optional<Timestamp> lastSync;
 
-    /// The status line under the account.
+    /// The status line under the account, in the interface language.
     QString message() const;
 
     bool operator==(const DAVSyncStatus&) const = default;
 
     /// The failure of a request whose answer grew past what its kind of request takes.
-    static QString answerTooLarge(const QString& host);
+    static Wording answerTooLarge(const QString& host);
 };
 
 } // namespace penvar

@@ -52,12 +52,13 @@ QNetworkRequest networkRequest(const HttpRequest& request)
 {
     if (!request.url.isValid() || request.url.host().isEmpty()
         || (!isSecure(request.url) && request.url.scheme() != "http"))
-        throw HttpError("The address is not a valid web address.");
+        throw HttpError({"Die Adresse ist keine gültige Webadresse.", "The address is not a valid web address."});
 
     QNetworkRequest result(request.url.adjusted(QUrl::RemoveUserInfo));
     for (const auto& [name, value] : request.headers.asKeyValueRange()) {
         if (value.contains('\r') || value.contains('\n'))
-            throw HttpError("A request header holds a line break.");
+            throw HttpError(
+                {"Eine Kopfzeile der Anfrage enthält einen Zeilenumbruch.", "A request header holds a line break."});
         result.setRawHeader(name, value);
     }
     result.setTransferTimeout(int(request.timeout.count()));
@@ -150,12 +151,13 @@ HttpResponse responseOf(QNetworkReply& reply, BoundedBody& body)
         throw HttpError::answerTooLarge(reply.url());
     // Nothing but the transfer time-out aborts a reply that somebody still waits for.
     if (reply.error() == QNetworkReply::OperationCanceledError)
-        throw HttpError("The request timed out.");
+        throw HttpError({"Die Anfrage hat zu lange gedauert.", "The request timed out."});
 
     // Qt counts an error status as an error. With any other status, an error means that the body broke off.
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 0 || (status < 400 && reply.error() != QNetworkReply::NoError))
-        throw HttpError(reply.errorString());
+        // Qt words it, in the language that was in effect when the request failed.
+        throw HttpError(Wording::verbatim(reply.errorString()));
 
     HttpResponse response{.status = status, .url = reply.url(), .headers = {}, .body = body.taken(reply)};
     if (body.isTooLarge())
@@ -187,14 +189,15 @@ struct Finished {
 
 } // namespace
 
-HttpError::HttpError(const QString& description)
-    : std::runtime_error(description.toStdString())
+HttpError::HttpError(Wording description)
+    : std::runtime_error(description.english.toStdString())
+    , m_description(std::move(description))
 {
 }
 
 HttpError HttpError::answerTooLarge(const QUrl& url)
 {
-    HttpError error("The answer of " + url.host() + " is too large.");
+    HttpError error(Wording{"Die Antwort von %1 ist zu groß.", "The answer of %1 is too large."}.arg(url.host()));
     error.m_tooLargeFrom = url.host();
     return error;
 }
@@ -225,16 +228,18 @@ QCoro::Task<HttpResponse> Http::send(HttpRequest request)
 
         const QUrl target = request.url.resolved(QUrl::fromEncoded(response.headers.value("location")));
         if (isSecure(request.url) && !isSecure(target))
-            throw HttpError("The server redirected to an unencrypted address.");
+            throw HttpError({"Der Server hat auf eine unverschlüsselte Adresse umgeleitet.",
+                "The server redirected to an unencrypted address."});
         if (!sharesCredentials(origin, target)) {
             // Such a body is the user's data, or the password itself.
             if (request.method == "POST" || request.method == "PUT")
-                throw HttpError("The server redirected to a foreign address.");
+                throw HttpError({"Der Server hat auf eine fremde Adresse umgeleitet.",
+                    "The server redirected to a foreign address."});
             request.headers.remove("Authorization");
         }
         request.url = target;
     }
-    throw HttpError("The server redirected too often.");
+    throw HttpError({"Der Server hat zu oft umgeleitet.", "The server redirected too often."});
 }
 
 bool Http::sharesCredentials(const QUrl& origin, const QUrl& target)

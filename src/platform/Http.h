@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Wording.h"
+
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -44,15 +46,18 @@ struct HttpResponse {
 /// A request that got no complete answer. An answer with an error status is a response, not an error.
 class HttpError : public std::runtime_error {
 public:
-    explicit HttpError(const QString& description);
+    /// `what()` gives the English wording, for logs.
+    explicit HttpError(Wording description);
     /// The answer grew past `HttpRequest::maxAnswerSize`. Nothing of it has been kept.
     static HttpError answerTooLarge(const QUrl& url);
 
-    QString description() const { return QString::fromUtf8(what()); }
+    /// For the user.
+    const Wording& description() const { return m_description; }
     /// The host whose answer was too large, or nothing.
     const QString& tooLargeFrom() const { return m_tooLargeFrom; }
 
 private:
+    Wording m_description;
     QString m_tooLargeFrom;
 };
 

@@ -167,9 +167,9 @@ bool AppState::finishWrite(bool written)
     return written;
 }
 
-QString AppState::storeFailure()
+Wording AppState::storeFailure()
 {
-    return loc("Die Änderung wurde nicht gespeichert", "The change was not saved");
+    return {"Die Änderung wurde nicht gespeichert", "The change was not saved"};
 }
 
 } // namespace penvar

@@ -295,13 +295,13 @@ public:
 
     // The cloud account (AppStateCloud.cpp). Signing out unwinds every operation that still waits for the service,
     // and whoever awaits it, with `Cancelled`.
-    /// What to tell the user. Nothing when it worked.
-    using Failure = std::optional<QString>;
+    /// What to tell the user, worded in both languages. Nothing when it worked.
+    using Failure = std::optional<Wording>;
     /// Ends before the first sync does, which it starts.
     QCoro::Task<Failure> connectCloud(QString baseURL, QString email, QString password, bool registering);
     void cancelCloudSignIn();
     /// What a registration with an address that is taken says, so that the sheet can offer to sign in instead.
-    static QString addressTaken();
+    static Wording addressTaken();
     /// The vault and the master key stay.
     void logoutCloud();
     /// Called after every local change of content.
@@ -407,12 +407,12 @@ private:
     QCoro::Task<> performCloudSync();
     void showMerged(const MergeReport& report);
     /// Names what the connection has refused.
-    QString refusedFailure() const;
+    Wording refusedFailure() const;
     /// A record as the user knows it: by the title of its note or task where it has one.
-    QString recordName(const QString& kind, const QString& id) const;
+    Wording recordName(const QString& kind, const QString& id) const;
     void showQuota(const CloudQuota& quota);
-    static QString keychainFailure();
-    static QString storeFailure();
+    static Wording keychainFailure();
+    static Wording storeFailure();
 
     QCoro::Task<bool> keepMasterKey(QByteArray masterKey);
     void bumpE2EERevision();

@@ -105,7 +105,7 @@ bool AppState::renameCalendar(const QString& id, const QString& name)
 
 CalendarSync::Hooks AppState::calendarSyncHooks()
 {
-    const auto publish = [this](const QString& accountID, DAVSyncStatus::State state, const QString& failure) {
+    const auto publish = [this](const QString& accountID, DAVSyncStatus::State state, const Wording& failure) {
         syncStatus.modify([&](auto& statuses) {
             DAVSyncStatus& status = statuses[accountID];
             status = {state, failure, state == DAVSyncStatus::State::ok ? clock() : status.lastSync};

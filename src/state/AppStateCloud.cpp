@@ -18,9 +18,10 @@ AppState::Failure failureOf(CloudSync::Outcome outcome)
     using enum CloudSync::Outcome;
     switch (outcome) {
     case synced: return std::nullopt;
-    case locked: return loc("Gesperrt – E2EE-Passphrase erforderlich", "Locked – E2EE passphrase required");
-    case unreadable: return loc("Nicht alle Einträge ließen sich entschlüsseln", "Some records could not be decrypted");
-    case storeFailed: return loc("Nicht alle Einträge ließen sich speichern", "Some records could not be saved");
+    case locked: return Wording{"Gesperrt – E2EE-Passphrase erforderlich", "Locked – E2EE passphrase required"};
+    case unreadable:
+        return Wording{"Nicht alle Einträge ließen sich entschlüsseln", "Some records could not be decrypted"};
+    case storeFailed: return Wording{"Nicht alle Einträge ließen sich speichern", "Some records could not be saved"};
     }
     Q_UNREACHABLE();
 }
@@ -203,8 +204,9 @@ QCoro::Task<> AppState::performCloudSync()
         failure = failureOf(co_await m_cloud->sync.run());
     } catch (const CloudError& error) {
         expired = error.isUnauthorized();
-        failure = expired ? loc("Sitzung abgelaufen – bitte erneut anmelden", "Session expired – please sign in again")
-                          : error.description();
+        failure = expired
+            ? Wording{"Sitzung abgelaufen – bitte erneut anmelden", "Session expired – please sign in again"}
+            : error.description();
     }
     m_cloud->isSyncing = false;
     if (expired)
@@ -232,17 +234,21 @@ void AppState::showMerged(const MergeReport& report)
         reloadContentFromDB();
 }
 
-QString AppState::refusedFailure() const
+Wording AppState::refusedFailure() const
 {
-    QStringList names;
-    for (const auto& [kind, id] : m_cloud->refused)
-        names += recordName(kind, id);
-    return loc("Abgewiesen, weil nicht mit dem Schlüssel des Kontos versiegelt: %1",
-        "Refused, not sealed with the account's key: %1")
-        .arg(names.join(", "));
+    QStringList german;
+    QStringList english;
+    for (const auto& [kind, id] : m_cloud->refused) {
+        const Wording name = recordName(kind, id);
+        german += name.german;
+        english += name.english;
+    }
+    return Wording{"Abgewiesen, weil nicht mit dem Schlüssel des Kontos versiegelt: %1",
+        "Refused, not sealed with the account's key: %1"}
+        .arg(Wording{german.join(", "), english.join(", ")});
 }
 
-QString AppState::recordName(const QString& kind, const QString& id) const
+Wording AppState::recordName(const QString& kind, const QString& id) const
 {
     QString title;
     if (const Note* note = kind == u"note" ? notes.find(id) : nullptr)
@@ -251,7 +257,7 @@ QString AppState::recordName(const QString& kind, const QString& id) const
         if (todo.id == id)
             title = todo.text;
     }
-    return title.isEmpty() ? kind + ' ' + id : loc("„%1“", "“%1”").arg(title);
+    return title.isEmpty() ? Wording::verbatim(kind + ' ' + id) : Wording{"„%1“", "“%1”"}.arg(title);
 }
 
 void AppState::showQuota(const CloudQuota& quota)
@@ -260,15 +266,15 @@ void AppState::showQuota(const CloudQuota& quota)
     cloudLimit = quota.limit;
 }
 
-QString AppState::keychainFailure()
+Wording AppState::keychainFailure()
 {
-    return loc("Der Schlüsselbund ist nicht verfügbar. Ohne ihn lassen sich Zugangsdaten nicht sicher ablegen.",
-        "The keychain is not available. Without it, credentials cannot be stored safely.");
+    return {"Der Schlüsselbund ist nicht verfügbar. Ohne ihn lassen sich Zugangsdaten nicht sicher ablegen.",
+        "The keychain is not available. Without it, credentials cannot be stored safely."};
 }
 
-QString AppState::addressTaken()
+Wording AppState::addressTaken()
 {
-    return loc("Diese E-Mail-Adresse ist schon registriert.", "This email address is already registered.");
+    return {"Diese E-Mail-Adresse ist schon registriert.", "This email address is already registered."};
 }
 
 } // namespace penvar

@@ -27,8 +27,8 @@ QCoro::Task<AppState::Failure> AppState::activateE2EE(CloudCrypto::NewVault crea
     if (canSetUpE2EE() && !co_await keepMasterKey(created.mk))
         co_return keychainFailure();
     if (!canSetUpE2EE()) {
-        co_return loc("Das Konto ist inzwischen verschlüsselt oder abgemeldet.",
-            "The account has been encrypted or signed out in the meantime.");
+        co_return Wording{"Das Konto ist inzwischen verschlüsselt oder abgemeldet.",
+            "The account has been encrypted or signed out in the meantime."};
     }
 
     flushNotePersist();
@@ -61,7 +61,8 @@ QCoro::Task<AppState::Failure> AppState::unlockE2EE(QString secret)
     if (vault && !masterKey)
         masterKey = CloudCrypto::unlockWithPassphrase(*vault, secret);
     if (!masterKey)
-        co_return loc("Passphrase oder Wiederherstellungsschlüssel ist falsch.", "Wrong passphrase or recovery key.");
+        co_return Wording{
+            "Passphrase oder Wiederherstellungsschlüssel ist falsch.", "Wrong passphrase or recovery key."};
     if (!co_await keepMasterKey(*masterKey))
         co_return keychainFailure();
 
@@ -76,7 +77,7 @@ AppState::Failure AppState::changeE2EEPassphrase(const QString& passphrase)
     const auto vault = m_vault.vault();
     const auto masterKey = m_vault.masterKey();
     if (!vault || !masterKey)
-        return loc("Gesperrt – Passphrase erforderlich", "Locked – passphrase required");
+        return Wording{"Gesperrt – Passphrase erforderlich", "Locked – passphrase required"};
     if (!m_vault.save(CloudCrypto::changePassphrase(*vault, *masterKey, passphrase), clock()))
         return storeFailure();
     bumpE2EERevision();

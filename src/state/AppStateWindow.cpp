@@ -80,7 +80,7 @@ void AppState::raiseAlert(const Alert& alert)
 
 void AppState::reportFailedWrite()
 {
-    raiseAlert({.title = storeFailure(),
+    raiseAlert({.title = loc(storeFailure()),
         .message = loc("Diese Datei lässt sich nicht schreiben. Vielleicht ist sie gesperrt oder die Festplatte voll:",
                        "This file cannot be written. It may be locked, or the disk may be full:")
             + "\n" + db.path()});

@@ -129,11 +129,11 @@ TEST_F(CalendarSyncTest, anAccountIsStoredOnlyWhenEverythingHasWorked)
         } catch (const HttpError& error) {
             EXPECT_TRUE(a->db.loadDAVAccounts()->isEmpty());
             EXPECT_FALSE(a.secrets.cached(Keychain::davPassword("dav-" + QString::number(qint64(*a.now) * 1000))));
-            return error.description();
+            return loc(error.description());
         }
         return {};
     };
-    EXPECT_EQ(failure("wrong"), DAVError::noPrincipal().description());
+    EXPECT_EQ(failure("wrong"), loc(DAVError::noPrincipal().description()));
 
     server.intercept = [](const HttpRequest& request) {
         const bool isListing = request.headers.value("depth") == "1";
@@ -144,11 +144,11 @@ TEST_F(CalendarSyncTest, anAccountIsStoredOnlyWhenEverythingHasWorked)
 
     server.intercept = nullptr;
     a.secrets.available = false;
-    EXPECT_EQ(failure(Radicale::password), DAVError::passwordNotStored().description());
+    EXPECT_EQ(failure(Radicale::password), loc(DAVError::passwordNotStored().description()));
 
     a.secrets.available = true;
     a.failOn("INSERT ON dav_calendars");
-    EXPECT_EQ(failure(Radicale::password), DAVError::notStored().description());
+    EXPECT_EQ(failure(Radicale::password), loc(DAVError::notStored().description()));
 }
 
 TEST_F(CalendarSyncTest, aWrongOrMissingPasswordShowsInTheStatusAndRemovesNothing)
@@ -157,7 +157,7 @@ TEST_F(CalendarSyncTest, aWrongOrMissingPasswordShowsInTheStatusAndRemovesNothin
     const SecretItem item = Keychain::davPassword(a->davAccounts().first().id);
     finish(a.secrets.write(item, "revoked"));
     a.sync();
-    EXPECT_TRUE(a.status().failure.startsWith("HTTP 401"));
+    EXPECT_TRUE(loc(a.status().failure).startsWith("HTTP 401"));
     finish(a.secrets.remove(item));
     a.sync();
     EXPECT_EQ(a.status().message(), "Fehler: Kein Passwort");
@@ -329,7 +329,7 @@ TEST_F(CalendarSyncTest, oneBadObjectDoesNotHoldUpTheOthers)
     *a.now += 1;
     a.create("Taken");
     a.awaitSync();
-    EXPECT_EQ(a.status().failure, "HTTP 403");
+    EXPECT_EQ(loc(a.status().failure), "HTTP 403");
     EXPECT_TRUE(server.contents("home").contains("Taken"));
     EXPECT_EQ(a.shows().size(), 3);
 }
@@ -341,7 +341,7 @@ TEST_F(CalendarSyncTest, aListingPastItsCapShowsInTheStatusAndChangesNothing)
         return std::optional<QByteArray>("HTTP/1.1 207 Multi-Status\r\nContent-Length: 1000000000000\r\n\r\n");
     };
     a.sync();
-    EXPECT_EQ(a.status().failure, "Antwort zu groß (127.0.0.1)");
+    EXPECT_EQ(loc(a.status().failure), "Antwort zu groß (127.0.0.1)");
     EXPECT_EQ(a.shows().size(), 1);
 }
 
@@ -354,7 +354,7 @@ TEST_F(CalendarSyncTest, aCalendarDeletedOnTheServerGoesOnceItHoldsNothingUnsent
 
     a.retitle("Unsent");
     a.awaitSync();
-    EXPECT_EQ(a.status().failure, "HTTP 404 – Home");
+    EXPECT_EQ(loc(a.status().failure), "HTTP 404 – Home");
     CalEvent rescued = a.event();
     rescued.calendarID = a.calendar("Work").id;
     ASSERT_TRUE(a->saveEvent(rescued));

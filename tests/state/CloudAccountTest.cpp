@@ -19,7 +19,7 @@ TEST_F(CloudAccount, AFailedSignInChangesNothing)
 {
     a.signIn();
     const auto signIn = [&](const QString& password, bool registering) {
-        return finish(b->connectCloud(cloud.url(), CloudDevice::email, password, registering)).value_or("");
+        return loc(finish(b->connectCloud(cloud.url(), CloudDevice::email, password, registering)).value_or(Wording()));
     };
     EXPECT_EQ(signIn("wrong", false), "Server error 401 (wrong address or password)");
     EXPECT_EQ(signIn("other", true), "This email address is already registered.");
@@ -31,9 +31,9 @@ TEST_F(CloudAccount, AFailedSignInChangesNothing)
     b.secrets.available = false;
     EXPECT_TRUE(signIn(CloudDevice::password, false).contains("keychain"));
     const qsizetype accounts = cloud.accounts.size();
-    EXPECT_TRUE(finish(b->connectCloud(cloud.url(), "new@penvar.example", CloudDevice::password, true))
-                    .value_or("")
-                    .contains("keychain"));
+    EXPECT_TRUE(
+        loc(finish(b->connectCloud(cloud.url(), "new@penvar.example", CloudDevice::password, true)).value_or(Wording()))
+            .contains("keychain"));
     EXPECT_EQ(cloud.accounts.size(), accounts) << "no account is left behind on the service";
     b.secrets.available = true;
     b.setStoreWritable(false);

@@ -196,7 +196,7 @@ TEST_F(Encryption, WithoutAKeychainNothingIsSetUpOrUnlocked)
     a.encrypt();
     a->lockE2EE();
     a.secrets.available = false;
-    EXPECT_TRUE(finish(a->unlockE2EE(CloudDevice::passphrase)).value_or("").contains("keychain"));
+    EXPECT_TRUE(loc(finish(a->unlockE2EE(CloudDevice::passphrase)).value_or(Wording())).contains("keychain"));
     EXPECT_EQ(a->e2eeState(), E2EEState::locked);
 }
 

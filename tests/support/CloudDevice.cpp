@@ -8,7 +8,7 @@ namespace {
 void require(const AppState::Failure& failure)
 {
     if (failure)
-        throw std::runtime_error(failure->toStdString());
+        throw std::runtime_error(failure->english.toStdString());
 }
 
 void await(const std::function<bool()>& condition)

@@ -27,7 +27,8 @@ public:
     void unlock(const QString& secret = passphrase);
 
     QString title(const QString& noteID);
-    QString failure() { return state().cloudStatus().failure; }
+    /// In the interface language.
+    QString failure() { return loc(state().cloudStatus().failure); }
     QString cursor() { return state().db.meta(MetaKey::cloudCursor).value_or(""); }
 
 private:

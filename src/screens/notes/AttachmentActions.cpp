@@ -61,8 +61,8 @@ AttachmentActions::AttachmentActions(AppState& state, QWidget* screen, Launcher 
 void AttachmentActions::attachFile(const QString& noteID)
 {
     if (!m_state.cloudEmail() || !m_state.e2eeUnlocked()) {
-        report(loc("Anhänge sind ein Pro-Feature — bitte in der Cloud anmelden und E2EE entsperren.",
-            "Attachments are a Pro feature — sign in to the cloud and unlock E2EE."));
+        report({"Anhänge sind ein Pro-Feature — bitte in der Cloud anmelden und E2EE entsperren.",
+            "Attachments are a Pro feature — sign in to the cloud and unlock E2EE."});
         return;
     }
     const FileDialog::Options options{.title = loc("Anhang hinzufügen", "Add attachment"),
@@ -87,10 +87,10 @@ QCoro::Task<> AttachmentActions::open(Attachment attachment)
     const auto path = data ? writePrivateCopy(attachment, *data) : std::nullopt;
     const bool opened = path && launch(QUrl::fromLocalFile(*path));
     if (!opened && alive)
-        report(loc("Der Anhang konnte nicht geöffnet werden.", "Could not open the attachment."));
+        report({"Der Anhang konnte nicht geöffnet werden.", "Could not open the attachment."});
 }
 
-void AttachmentActions::report(const QString& message)
+void AttachmentActions::report(const Wording& message)
 {
     m_message = message;
     if (m_alert && m_alert->isVisible())

@@ -2,6 +2,7 @@
 
 #include "model/Note.h"
 #include "platform/Observed.h"
+#include "platform/Wording.h"
 
 #include <QCoro/QCoroTask>
 #include <QDesktopServices>
@@ -29,12 +30,12 @@ public:
 
 private:
     QCoro::Task<> upload(QString path, QString noteID);
-    void report(const QString& message);
+    void report(const Wording& message);
 
     AppState& m_state;
     QWidget* m_screen;
     Launcher m_launch;
-    Observed<QString> m_message;
+    Observed<Wording> m_message;
     QPointer<QWidget> m_alert;
 };
 

@@ -8,9 +8,9 @@ namespace penvar {
 
 namespace {
 
-QCoro::Task<std::optional<QString>> failureOf(QCoro::Task<> work)
+QCoro::Task<std::optional<Wording>> failureOf(QCoro::Task<> work)
 {
-    std::optional<QString> failure;
+    std::optional<Wording> failure;
     try {
         co_await std::move(work);
     } catch (const HttpError& error) {

@@ -53,7 +53,7 @@ View CloudAccountSheet::form()
         linkButton({"Stattdessen anmelden", "Sign in instead"},
             [this] {
                 m_isRegister = false;
-                m_error = QString();
+                m_error = Wording();
             })
             .visible([this] { return m_isRegister() && m_error() == AppState::addressTaken(); })
             .name("signInInstead"),

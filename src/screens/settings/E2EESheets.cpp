@@ -27,7 +27,7 @@ E2EESetupSheet::E2EESetupSheet(AppState& state)
         recoveryStep().visible([this] { return showsKey(); }), errorLine(m_error)};
     // Closing the sheet is no answer: a sign-in waits for one before it sends any content.
     const View unencrypted = textButton({"Unverschlüsselt synchronisieren", "Sync unencrypted"}, [this] {
-        m_error = m_state.syncUnencrypted().value_or("");
+        m_error = m_state.syncUnencrypted().value_or(Wording());
         if (m_error().isEmpty())
             ModalWindow::dismiss(this);
     }).visible([this] {
@@ -129,7 +129,7 @@ View E2EEUnlockSheet::form()
 E2EEChangeSheet::E2EEChangeSheet(AppState& state)
 {
     const auto change = [this, &state] {
-        m_error = state.changeE2EEPassphrase(m_passphrase.text()).value_or("");
+        m_error = state.changeE2EEPassphrase(m_passphrase.text()).value_or(Wording());
         if (m_error().isEmpty())
             ModalWindow::dismiss(this);
     };

@@ -47,7 +47,7 @@ public:
 
 private:
     NewPassword m_passphrase;
-    Observed<QString> m_error;
+    Observed<Wording> m_error;
 };
 
 } // namespace penvar

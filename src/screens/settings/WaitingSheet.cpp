@@ -15,12 +15,12 @@ View WaitingSheet::submitButton(Caption title, Bound<bool> ready, Action action,
         .name("submit");
 }
 
-QCoro::Task<> WaitingSheet::closeAfter(QCoro::Task<std::optional<QString>> work, Action onSuccess)
+QCoro::Task<> WaitingSheet::closeAfter(QCoro::Task<std::optional<Wording>> work, Action onSuccess)
 {
     m_working = true;
-    m_error = QString();
+    m_error = Wording();
     const QPointer open(this);
-    const std::optional<QString> failure = co_await std::move(work);
+    const std::optional<Wording> failure = co_await std::move(work);
     if (!open)
         co_return;
 

@@ -15,9 +15,10 @@ protected:
 
     /// Closes the sheet when the work is done, or shows the failure that it gives. If the sheet has been closed by
     /// then, nothing happens.
-    QCoro::Task<> closeAfter(QCoro::Task<std::optional<QString>> work, Action onSuccess = {});
+    QCoro::Task<> closeAfter(QCoro::Task<std::optional<Wording>> work, Action onSuccess = {});
 
-    Observed<QString> m_error;
+    /// Empty while there is nothing to show.
+    Observed<Wording> m_error;
 
 private:
     Observed<bool> m_working;

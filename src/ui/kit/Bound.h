@@ -55,6 +55,17 @@ public:
         : Bound([german = std::move(german), english = std::move(english)] { return loc(german, english); })
     {
     }
+
+    Caption(Wording wording)
+        : Caption(std::move(wording.german), std::move(wording.english))
+    {
+    }
+
+    /// Follows the value and the interface language alike.
+    Caption(const Observed<Wording>& source)
+        : Bound([&source] { return loc(source()); })
+    {
+    }
 };
 
 /// A value that a control shows and changes: an `Observed`, a `member` of one, or a pair of functions.

@@ -28,7 +28,7 @@ TEST_F(CalDAVAccounts, AnAccountIsConnectedAtTheSecondTrySyncedAndRemoved)
     EXPECT_FALSE(Ui::find("submit")->isEnabled());
     Ui::enter("password", "wrong");
     Ui::click("submit");
-    ASSERT_TRUE(waitUntil([] { return Ui::sees(DAVError::noPrincipal().description()); }));
+    ASSERT_TRUE(waitUntil([] { return Ui::sees(loc(DAVError::noPrincipal().description())); }));
 
     Ui::enter("password", Radicale::password);
     Ui::click("submit");

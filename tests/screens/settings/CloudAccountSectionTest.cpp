@@ -146,7 +146,6 @@ TEST_F(CloudSection, NamesWhatItRefusesInBothLanguages)
     b.sync();
     EXPECT_TRUE(appears("Error: Refused, not sealed with the account's key: “Leseliste”"));
     b->language = AppLanguage::de;
-    b.sync();
     EXPECT_TRUE(appears("Fehler: Abgewiesen, weil nicht mit dem Schlüssel des Kontos versiegelt: „Leseliste“"));
 }
 

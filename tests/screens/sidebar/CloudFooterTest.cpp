@@ -39,7 +39,7 @@ TEST_F(Footer, FollowsTheAccountItsStatusAndItsStorage)
     using enum DAVSyncStatus::State;
     const Timestamp morning = Dates::at({2026, 7, 8}, {9, 5});
     const std::pair<DAVSyncStatus, QString> cases[] = {{{idle}, "127.0.0.1"}, {{syncing, {}, morning}, "Syncing …"},
-        {{failed, "why", morning}, "Sync error"}, {{ok, {}, morning}, "Synced · 09:05"}};
+        {{failed, {"warum", "why"}, morning}, "Sync error"}, {{ok, {}, morning}, "Synced · 09:05"}};
     for (const auto& [status, subtitle] : cases) {
         a->cloudStatus = status;
         settle();
