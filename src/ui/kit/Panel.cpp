@@ -1,7 +1,9 @@
 #include "ui/kit/Panel.h"
 
+#include "ui/kit/Compositing.h"
 #include "ui/kit/Shapes.h"
 
+#include <QBitmap>
 #include <QPainterPath>
 #include <QScreen>
 
@@ -16,15 +18,29 @@ QPainterPath rounded(const QRectF& rect, qreal corner)
     return path;
 }
 
-/// Lies over the content, cuts its corners off and draws the outline.
+/// The pixels whose centres lie inside the rounded shape, alike at all four corners.
+QBitmap shapeOf(const QSize& size, qreal corner)
+{
+    QBitmap shape(size);
+    shape.fill(Qt::color0);
+    QPainter painter(&shape);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::color1);
+    painter.drawRoundedRect(QRectF(QPointF(), size), corner, corner);
+    return shape;
+}
+
+/// Lies over the content and draws the outline. Unless a mask cuts the window to its shape, it clears the corners.
 View rim(qreal corner)
 {
     return drawing({}, [corner](QPainter& painter, const QWidget& self) {
-        QPainterPath corners = rounded(self.rect(), corner);
-        corners.addRect(self.rect());
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        painter.fillPath(corners, Qt::black);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (self.window()->mask().isEmpty()) {
+            QPainterPath corners = rounded(self.rect(), corner);
+            corners.addRect(self.rect());
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            painter.fillPath(corners, Qt::black);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         paintPlate(painter, self.rect(), corner, {}, Color::mixed(theme().border, theme().textMute, 0.35));
     });
 }
@@ -63,9 +79,12 @@ void Panel::fitContent()
     move(std::clamp(wanted.x(), room.x(), room.x() + room.width() - fitting.width()),
         std::clamp(wanted.y(), room.y(), room.y() + room.height() - fitting.height()));
     m_rim->setGeometry(rect());
-    // Without a compositor, transparent corners would be black. The offscreen platform knows no masks.
-    if (QGuiApplication::platformName() == "xcb")
-        setMask(rounded(rect(), m_corner - 1).toFillPolygon().toPolygon());
+    // Where the desktop does not blend, a pixel that is partly transparent shows darkened, and one that is fully so
+    // black. The window is then cut to its shape, and every pixel that is left of it is painted opaque.
+    if (desktopBlendsWindows())
+        clearMask();
+    else
+        setMask(shapeOf(fitting, m_corner));
 }
 
 void Panel::paint(QPainter& painter, const QRect& exposed)

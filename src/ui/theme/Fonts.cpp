@@ -8,10 +8,32 @@ namespace penvar::Fonts {
 
 namespace {
 
-/// Qt takes the first of the families that it has, which is also the fallback for a bundled font that did not load.
-QFont make(const QStringList& families, qreal size, QFont::Weight weight, QFont::StyleHint hint = QFont::SansSerif)
+/// The plain skin's text font. It draws arrows, key symbols and check marks at the size of the letters around them, so
+/// the bundled fonts take those that they lack from it, rather than from whatever font the desktop picks: for the
+/// monospaced one, that is a font which squeezes them into one narrow cell.
+constexpr auto plainFamily = "Inter";
+
+/// The families of the bundled fonts that loaded.
+const QSet<QString>& bundledFamilies()
 {
-    registerBundledFonts();
+    static const QSet<QString> families = [] {
+        QSet<QString> loaded;
+        for (const QFileInfo& file : QDir(":/fonts").entryInfoList()) {
+            for (const QString& family :
+                QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file.filePath())))
+                loaded << family;
+        }
+        return loaded;
+    }();
+    return families;
+}
+
+/// Qt takes the first of the families that it has, and for a character that this one lacks, the next one that has it.
+/// A bundled font that did not load leaves the whole text to the style hint, which then picks a font of its kind.
+QFont make(QStringList families, qreal size, QFont::Weight weight, QFont::StyleHint hint = QFont::SansSerif)
+{
+    if (bundledFamilies().contains(families.first()))
+        families << plainFamily;
     QFont font(families, -1, weight);
     font.setPixelSize(std::max(1, qRound(size)));
     font.setStyleHint(hint, QFont::NoSubpixelAntialias);
@@ -24,11 +46,7 @@ QFont make(const QStringList& families, qreal size, QFont::Weight weight, QFont:
 
 void registerBundledFonts()
 {
-    static bool registered = false;
-    if (std::exchange(registered, true))
-        return;
-    for (const QFileInfo& file : QDir(":/fonts").entryInfoList())
-        QFontDatabase::addApplicationFont(file.filePath());
+    bundledFamilies();
 }
 
 QFont text(qreal size, QFont::Weight weight)
@@ -50,12 +68,14 @@ QFont display(qreal size, QFont::Weight weight)
 
 QFont mono(qreal size, QFont::Weight weight)
 {
-    return theme().isNeon() ? source(size, weight) : systemMono(size, weight);
+    // The desktop's monospaced font, DejaVu Sans Mono unless the user chose another, draws arrows and key symbols
+    // less tall than its small letters. So the plain skin takes the bundled one too.
+    return source(size, weight);
 }
 
 QFont system(qreal size, QFont::Weight weight)
 {
-    return make({"Inter", "sans-serif"}, size, weight);
+    return make({plainFamily, "sans-serif"}, size, weight);
 }
 
 QFont systemMono(qreal size, QFont::Weight weight)

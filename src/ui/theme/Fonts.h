@@ -13,9 +13,9 @@ void registerBundledFonts();
 QFont text(qreal size, QFont::Weight weight = QFont::Normal);
 QFont textItalic(qreal size, bool bold = false);
 QFont display(qreal size, QFont::Weight weight = QFont::Normal);
-QFont mono(qreal size, QFont::Weight weight = QFont::Normal);
 
 // These are the same in both skins.
+QFont mono(qreal size, QFont::Weight weight = QFont::Normal);
 QFont system(qreal size, QFont::Weight weight = QFont::Normal);
 QFont systemMono(qreal size, QFont::Weight weight = QFont::Normal);
 QFont source(qreal size, QFont::Weight weight = QFont::Normal);

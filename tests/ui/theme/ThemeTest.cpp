@@ -5,8 +5,10 @@
 #include "ui/theme/Glyphs.h"
 
 #include <QDirIterator>
+#include <QGlyphRun>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 using namespace penvar;
 
@@ -46,6 +48,27 @@ TEST(Fonts, EveryBundledWeightIsTheFaceThatIsDrawn)
         EXPECT_TRUE(face.familyName().startsWith(family)) << face.familyName().toStdString();
         EXPECT_EQ(face.styleName(), style) << family;
     }
+}
+
+TEST(Fonts, MonospacedTextDrawsArrowsAndKeysAsTallAsItsLetters)
+{
+    const Theme before = theme();
+    for (const Skin skin : {Skin::neon, Skin::macOS}) {
+        setTheme(Theme(Appearance::light, Accent::cyan, true, Density::comfortable, skin));
+        const QFont font = Fonts::mono(40);
+        const qreal letters = QRawFont::fromFont(font).xHeight();
+        for (const QChar symbol : QStringView(u"→←⌘⏎")) {
+            QTextLayout layout(symbol, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QGlyphRun drawn = layout.glyphRuns().constFirst();
+            const QRectF ink = drawn.rawFont().pathForGlyph(drawn.glyphIndexes().constFirst()).boundingRect();
+            EXPECT_GE(ink.height(), letters)
+                << QString(symbol).toStdString() << " in " << drawn.rawFont().familyName().toStdString();
+        }
+    }
+    setTheme(before);
 }
 
 TEST(Glyphs, EverySymbolThatTheSourcesDrawHasAGlyphInTheFont)
