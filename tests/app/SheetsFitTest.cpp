@@ -11,7 +11,6 @@
 #include "support/CloudUiFixture.h"
 #include "tools/Snapshot.h"
 #include "ui/editor/InsertDialogs.h"
-#include "ui/kit/Alert.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/Popover.h"
@@ -112,7 +111,6 @@ protected:
         settle();
     }
 
-    Observed<bool> dontAsk;
     const std::unique_ptr<QWidget> window = Ui::show(new MainWindow(b.state()), {1240, 820});
 };
 
@@ -192,18 +190,6 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
     check("notebook-color");
     closeFront();
     closeFront();
-    present(new ConfirmDeleteSheet({"Notiz löschen", "Delete note"},
-                {"„Design-Kritik – 08. Juli“ wird gelöscht. Das kann nicht rückgängig gemacht werden.",
-                    "“Design-Kritik – 08. Juli” will be deleted. This cannot be undone."},
-                dontAsk, {}, {}),
-        "delete-note");
-    closeFront();
-    present(new ConfirmDeleteSheet({"Notizbuch löschen", "Delete notebook"},
-                {"„Persönlich“ wird gelöscht. Die Notizen darin werden in ein anderes Notizbuch verschoben.",
-                    "“Persönlich” will be deleted. Its notes will be moved to another notebook."},
-                dontAsk, {}, {}),
-        "delete-notebook");
-    closeFront();
     Ui::click("addNotebook");
     check("new-notebook");
     closeFront();
@@ -219,6 +205,14 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
         check(menu);
         closeFront();
     }
+    Ui::click("noteActions");
+    Ui::click(loc("Notiz löschen", "Delete note"));
+    check("delete-note");
+    closeFront();
+    Ui::rightClick(Ui::find(b->notebooks().first().id));
+    Ui::click(loc("Löschen", "Delete"));
+    check("delete-notebook");
+    closeFront();
     Popover::show(window.get(), new LinkDialog(b.state()));
     check("link");
     closeFront();
