@@ -4,6 +4,7 @@
 #include "screens/decoy/TransporterPanel.h"
 #include "state/AppState.h"
 #include "ui/kit/Dynamic.h"
+#include "ui/kit/WindowLists.h"
 
 #include <QScreen>
 
@@ -26,6 +27,8 @@ public:
         View(new BossScreen(state)).attachTo(this);
         setScreen(mainWindow->screen());
         setGeometry(mainWindow->screen()->geometry());
+        // A second "Penvar" in the taskbar or the window switcher would give the decoy away.
+        keepOutOfWindowLists(*this);
     }
 
 private:

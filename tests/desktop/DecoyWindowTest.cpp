@@ -1,0 +1,56 @@
+#include "cloud/CloudKeychain.h"
+#include "platform/Files.h"
+#include "platform/Product.h"
+#include "store/Database.h"
+#include "support/Desktop.h"
+#include "support/SessionBus.h"
+#include "support/StandInCloud.h"
+#include "support/TestState.h"
+#include "support/Wait.h"
+
+namespace penvar {
+namespace {
+
+TEST(DecoyWindow, StaysOutOfTheTaskbarThePagerAndTheWindowSwitcher)
+{
+    Desktop desktop;
+    StandInCloud cloud;
+    const QString owner = "boss@penvar.example";
+    cloud.sessions["token"] = owner;
+    cloud.accounts[owner];
+    Files::makePrivateFolder(QFileInfo(desktop.storePath()).path());
+    {
+        Database store(desktop.storePath());
+        fillWithNotes(store, 1);
+        ASSERT_TRUE(store.setMeta(MetaKey::cloudBaseURL, cloud.url()) && store.setMeta(MetaKey::cloudEmail, owner)
+            && store.setMeta(MetaKey::cloudUnencrypted, "1"));
+    }
+    SessionBus bus(desktop.environment);
+    bus.startKeyring();
+    bus.putSecret(CloudKeychain::token, "token");
+    desktop.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    desktop.environment.insert(Product::ownerEmailVariable, owner);
+
+    const auto program = desktop.start();
+    const QString mainWindow = desktop.xdotool({"getactivewindow"});
+    // The boss key is offered once the account has been read, a moment after the window appears.
+    QString decoy;
+    ASSERT_TRUE(waitUntil([&] {
+        desktop.press("ctrl+shift+b");
+        return waitUntil(
+            [&] { return (decoy = desktop.xdotool({"getactivewindow"})) != mainWindow; }, std::chrono::seconds(2));
+    }));
+
+    const auto states = [&] {
+        ChildProcess properties("xprop", {"-id", decoy, "_NET_WM_STATE"}, desktop.environment);
+        properties.result();
+        return properties.readAll();
+    };
+    // A window switcher offers a modal window even when it asks to be left out.
+    EXPECT_TRUE(waitUntil([&] { return !states().contains("_NET_WM_STATE_MODAL"); })) << states().toStdString();
+    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_FULLSCREEN"})
+        EXPECT_TRUE(states().contains(state)) << state << " is missing from " << states().toStdString();
+}
+
+} // namespace
+} // namespace penvar
