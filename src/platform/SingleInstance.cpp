@@ -26,7 +26,7 @@ constexpr int retryMilliseconds = 50;
 constexpr char offer = '?';
 /// The later start has not given up.
 constexpr char take = '!';
-/// How an instance of an earlier version said that it had opened them.
+/// The running instance has opened them. An earlier version said only this.
 constexpr char opened = '\n';
 
 /// Not in the folder itself, whose path may be too long for a socket.
@@ -37,8 +37,8 @@ QString socketPath(const QString& folder)
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/penvar-" + hash.toHex().first(16);
 }
 
-/// True once the running instance is bound to open the paths. When it answers only after `deadline`, it is told
-/// nothing more, and drops them.
+/// True once the running instance is bound to open the paths. When it offers to take them only after `deadline`, it is
+/// told nothing more, and drops them.
 bool handOver(const QString& socketPath, const QStringList& paths, QDeadlineTimer deadline)
 {
     QLocalSocket socket;
@@ -54,7 +54,9 @@ bool handOver(const QString& socketPath, const QStringList& paths, QDeadlineTime
         return true;
     if (answer != offer || !socket.putChar(take) || !socket.flush())
         return false;
-    socket.disconnectFromServer();
+    // They are handed over now, whatever comes. Waiting for them to be opened keeps a script that opens a file and
+    // then looks for its note in order.
+    socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
     return true;
 }
 
@@ -120,9 +122,10 @@ void SingleInstance::serve(QLocalSocket* client)
         }
         char answer = 0;
         if (client->bytesAvailable() > 0 && client->getChar(&answer) && answer == take) {
-            const QStringList paths = **offered;
+            onHandOver(**offered);
+            client->putChar(opened);
+            client->flush();
             client->disconnectFromServer();
-            onHandOver(paths);
         }
     });
 }

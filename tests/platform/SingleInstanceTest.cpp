@@ -29,11 +29,11 @@ struct SingleInstanceTest : testing::Test {
 
 TEST_F(SingleInstanceTest, ALaterStartHandsItsFilesToTheRunningOne)
 {
-    std::atomic<SingleInstance::Role> role = SingleInstance::Role::first;
+    std::atomic<std::optional<SingleInstance::Role>> role;
     std::thread later([&] { role = SingleInstance(folder.path()).claim({"/a.md", "/b.md"}); });
-    EXPECT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return role.load().has_value(); }));
     later.join();
-    EXPECT_EQ(role, SingleInstance::Role::handedOver);
+    EXPECT_EQ(role.load(), SingleInstance::Role::handedOver);
     EXPECT_EQ(opened, (QStringList{"/a.md", "/b.md"}));
 }
 
