@@ -86,6 +86,10 @@ QString notebookFailure(NotebookFile::Failure reason)
         return loc("Diese Datei ist zu groß für ein Notizbuch (mehr als %1):",
             "This file is too large for a notebook (over %1):")
             .arg(Files::megabytes(FileLimits::notebookFile));
+    case noteTooLarge:
+        return loc(
+            "In dieser Datei ist eine Notiz zu groß (mehr als %1):", "A note in this file is too large (over %1):")
+            .arg(Files::megabytes(FileLimits::noteFile));
     }
     Q_UNREACHABLE();
 }

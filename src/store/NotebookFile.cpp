@@ -112,6 +112,15 @@ std::optional<Payload> read(const QString& path, Failure* failure)
         return std::nullopt;
     }
 
+    const Lookup<qint64> largeNotes =
+        file.scalarInt("SELECT COUNT(*) FROM notes WHERE deleted=0 AND length(CAST(body AS "
+                       "BLOB)) > "
+            + std::to_string(FileLimits::noteFile));
+    if (largeNotes.value_or(0) > 0) {
+        if (failure)
+            *failure = Failure::noteTooLarge;
+        return std::nullopt;
+    }
     const auto leftOut = removeEntriesWithoutADay(file);
     const auto notebooks = file.loadNotebooks();
     const auto notes = file.loadNotes();

@@ -1,5 +1,6 @@
 #include "platform/FileLimits.h"
 #include "platform/Files.h"
+#include "store/NotebookFile.h"
 #include "support/TestState.h"
 
 namespace penvar {
@@ -101,7 +102,7 @@ TEST_F(Operations, AnOpenedFileTooLargeForANoteIsNamedAndTheOthersAreTaken)
     EXPECT_EQ(app->selectedNote()->body, "Grüße");
     ASSERT_EQ(app->alerts().size(), 1);
     EXPECT_EQ(app->alerts()[0].message,
-        "Diese Dateien sind zu groß für eine Notiz (mehr als 64 MB). Sie wurden nicht verändert:\n" + huge.fileName());
+        "Diese Dateien sind zu groß für eine Notiz (mehr als 32 MB). Sie wurden nicht verändert:\n" + huge.fileName());
 }
 
 TEST_F(Operations, NotebooksTakeColoursInTurnAndNeedAName)
@@ -219,6 +220,10 @@ TEST_F(Operations, ANotebookFileThatCannotBeTakenIsNotOpenedAndTheUserIsToldWhy)
     ASSERT_TRUE(QFile::setPermissions(locked, {}));
     QFile large(app.folder.filePath("Groß.penvar"));
     ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(FileLimits::notebookFile + 1));
+    const QString largeNote = app.folder.filePath("Eine große Notiz.penvar");
+    const QString body(FileLimits::noteFile / 2 + 1, u'ü');
+    ASSERT_TRUE(
+        NotebookFile::write({.notebook = {"nb-a", "A", "22e6ff"}, .notes = {{.id = "a", .body = body}}}, largeNote));
     const struct {
         QString path;
         QString message;
@@ -227,7 +232,8 @@ TEST_F(Operations, ANotebookFileThatCannotBeTakenIsNotOpenedAndTheUserIsToldWhy)
         // Not even the superuser reads this one from its start.
         {QFile(locked).open(QIODevice::ReadOnly) ? "/proc/self/mem" : locked,
             "Diese Datei lässt sich nicht lesen. Vielleicht fehlt dir die Berechtigung:"},
-        {large.fileName(), "Diese Datei ist zu groß für ein Notizbuch (mehr als 256 MB):"},
+        {large.fileName(), "Diese Datei ist zu groß für ein Notizbuch (mehr als 128 MB):"},
+        {largeNote, "In dieser Datei ist eine Notiz zu groß (mehr als 32 MB):"},
         {app->db.path(), "In dieser Datei liegen alle deine Daten:"},
     };
     for (const auto& [path, message] : cases) {
