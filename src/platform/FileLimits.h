@@ -11,6 +11,9 @@ inline constexpr qint64 mebibyte = 1 << 20;
 /// A text file that becomes a note, also a note file of the older store. A note is held several times over while it is
 /// stored, shown and laid out: about ten times its size in all, and some fifty times when it is one long line.
 inline constexpr qint64 noteFile = 32 * mebibyte;
+/// The notes of one import together: the files opened at once, or the note files of the older store. All of them are
+/// held, though only the last is shown.
+inline constexpr qint64 notesTogether = 64 * mebibyte;
 /// The task list of the older store.
 inline constexpr qint64 olderTasks = 16 * mebibyte;
 /// The settings of the older store, and the user defaults: a few dozen values each.

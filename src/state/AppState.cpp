@@ -80,11 +80,12 @@ void AppState::loadOrSeed()
     }
     if (!seeding.tooLarge.isEmpty()) {
         raiseAlert({.title = loc("Nicht alles wurde übernommen", "Not everything was taken over"),
-            .message = loc("Diese Dateien der älteren Ablage sind zu groß (eine Notiz bis %1, die Aufgaben bis %2). "
-                           "Sie wurden nicht verändert:",
-                           "These files of the older store are too large (a note up to %1, the tasks up to %2). "
-                           "They have been left as they are:")
-                           .arg(Files::megabytes(FileLimits::noteFile), Files::megabytes(FileLimits::olderTasks))
+            .message = loc("Diese Dateien der älteren Ablage sind zu groß (eine Notiz bis %1, alle zusammen bis %2, "
+                           "die Aufgaben bis %3). Sie wurden nicht verändert:",
+                           "These files of the older store are too large (a note up to %1, all together up to %2, "
+                           "the tasks up to %3). They have been left as they are:")
+                           .arg(Files::megabytes(FileLimits::noteFile), Files::megabytes(FileLimits::notesTogether),
+                               Files::megabytes(FileLimits::olderTasks))
                 + inBaseDir(seeding.tooLarge)});
     }
     if (defaults.isTooLarge()) {

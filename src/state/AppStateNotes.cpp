@@ -77,12 +77,14 @@ bool AppState::importMarkdownFiles(const QStringList& paths)
     const auto second = static_cast<qint64>(now);
     std::optional<QString> lastID;
     QStringList tooLarge;
+    qint64 room = FileLimits::notesTogether;
     for (qsizetype index = 0; index < paths.size(); ++index) {
-        const Files::Content content = Files::read(paths[index], FileLimits::noteFile);
+        const Files::Content content = Files::read(paths[index], std::min(FileLimits::noteFile, room));
         if (content.tooLarge)
             tooLarge.append(paths[index]);
         if (!content.bytes)
             continue;
+        room -= content.bytes->size();
         const QString name = QFileInfo(paths[index]).completeBaseName();
         const Note note{.id = QString("notiz-import-%1-%2").arg(second).arg(index),
             .title = name.isEmpty() ? loc("Importierte Notiz", "Imported Note") : name,
@@ -95,9 +97,11 @@ bool AppState::importMarkdownFiles(const QStringList& paths)
     }
     if (!tooLarge.isEmpty()) {
         raiseAlert({.title = loc("Nicht alles wurde geöffnet", "Not everything was opened"),
-            .message = loc("Diese Dateien sind zu groß für eine Notiz (mehr als %1). Sie wurden nicht verändert:",
-                           "These files are too large for a note (over %1). They have been left as they are:")
-                           .arg(Files::megabytes(FileLimits::noteFile))
+            .message = loc("Diese Dateien sind zu groß für eine Notiz (mehr als %1), oder zusammen mit den anderen "
+                           "(mehr als %2). Sie wurden nicht verändert:",
+                           "These files are too large for a note (over %1), or together with the others (over %2). "
+                           "They have been left as they are:")
+                           .arg(Files::megabytes(FileLimits::noteFile), Files::megabytes(FileLimits::notesTogether))
                 + "\n" + tooLarge.join(u'\n')});
     }
     if (!lastID)

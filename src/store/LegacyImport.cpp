@@ -12,7 +12,7 @@ namespace penvar::LegacyImport {
 
 namespace {
 
-/// Whatever it is, a text that cannot be read at all is noted as unreadable, and one too large as that.
+/// Reads the files of the older store, and notes those that it cannot read and those too large to be read.
 class Reader {
 public:
     Reader(const QDir& base, Payload& payload)
@@ -31,18 +31,29 @@ public:
         return std::move(content.bytes);
     }
 
-    std::optional<QString> text(const QString& path, qint64 limit)
+    std::optional<QString> text(const QString& path, qint64 limit) { return decoded(path, bytes(path, limit)); }
+
+    /// A note file, within what is left for the notes together.
+    std::optional<QString> note(const QString& path)
     {
-        const auto read = bytes(path, limit);
-        auto text = read ? Text::decodeUtf8(*read) : std::nullopt;
-        if (read && !text)
+        const auto read = bytes(path, std::min(FileLimits::noteFile, m_notesRoom));
+        if (read)
+            m_notesRoom -= read->size();
+        return decoded(path, read);
+    }
+
+private:
+    std::optional<QString> decoded(const QString& path, const std::optional<QByteArray>& bytes)
+    {
+        auto text = bytes ? Text::decodeUtf8(*bytes) : std::nullopt;
+        if (bytes && !text)
             m_payload.unreadable.append(m_base.relativeFilePath(path));
         return text;
     }
 
-private:
     const QDir& m_base;
     Payload& m_payload;
+    qint64 m_notesRoom = FileLimits::notesTogether;
 };
 
 std::optional<Timestamp> parseTime(const QString& text)
@@ -113,7 +124,7 @@ std::optional<Payload> load(const QString& baseDir, Timestamp now)
     Payload payload;
     Reader reader(base, payload);
     for (const QFileInfo& file : noteFiles) {
-        if (const auto text = reader.text(file.filePath(), FileLimits::noteFile))
+        if (const auto text = reader.note(file.filePath()))
             payload.notes.append(parse(*text, file.completeBaseName(), now));
     }
     std::ranges::stable_sort(payload.notes, {}, &ImportedNote::created);

@@ -89,20 +89,28 @@ TEST_F(Operations, OpenedFilesBecomeNotesAndUnreadableOnesAreSkipped)
     EXPECT_THAT(app->alerts(), testing::IsEmpty());
 }
 
-TEST_F(Operations, AnOpenedFileTooLargeForANoteIsNamedAndTheOthersAreTaken)
+TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreTaken)
 {
-    QFile huge(app.folder.filePath("huge.log"));
-    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(FileLimits::noteFile + 1));
     QFile utf16(app.folder.filePath("windows.txt"));
     ASSERT_TRUE(utf16.open(QIODevice::WriteOnly) && utf16.write("\xff\xfeG\0r\0\xfc\0\xdf\0e\0", 12) == 12);
     utf16.close();
+    const auto sparse = [&](const QString& name, qint64 size) {
+        QFile file(app.folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size));
+        return file.fileName();
+    };
+    const QStringList tooLarge{sparse("huge.log", FileLimits::noteFile + 1), sparse("third.log", FileLimits::noteFile)};
+    const QStringList paths{utf16.fileName(), tooLarge[0], sparse("first.log", FileLimits::noteFile),
+        sparse("second.log", FileLimits::noteFile - utf16.size()), tooLarge[1]};
 
-    ASSERT_TRUE(app->importMarkdownFiles({huge.fileName(), utf16.fileName()}));
-    EXPECT_EQ(app->notes.size(), 6);
-    EXPECT_EQ(app->selectedNote()->body, "Grüße");
+    ASSERT_TRUE(app->importMarkdownFiles(paths));
+    EXPECT_EQ(app->notes.size(), 5 + 3);
+    EXPECT_EQ(app->notes.find("notiz-import-2000000000-0")->body, "Grüße");
     ASSERT_EQ(app->alerts().size(), 1);
     EXPECT_EQ(app->alerts()[0].message,
-        "Diese Dateien sind zu groß für eine Notiz (mehr als 32 MB). Sie wurden nicht verändert:\n" + huge.fileName());
+        "Diese Dateien sind zu groß für eine Notiz (mehr als 32 MB), oder zusammen mit den anderen (mehr als 64 MB). "
+        "Sie wurden nicht verändert:\n"
+            + tooLarge.join(u'\n'));
 }
 
 TEST_F(Operations, NotebooksTakeColoursInTurnAndNeedAName)

@@ -57,19 +57,21 @@ TEST_F(FirstRunTest, TakesOverTheFilesOfAnEarlierVersion)
 
 TEST_F(FirstRunTest, LeavesFilesTooLargeForTheirKindUnreadAndNamesThem)
 {
-    const std::pair<const char*, qint64> files[] = {{"Notes/huge.md", FileLimits::noteFile},
-        {"todos.json", FileLimits::olderTasks}, {"settings.json", FileLimits::settingsFile}};
-    for (const auto& [name, limit] : files) {
+    const std::pair<const char*, qint64> files[] = {{"Notes/a.md", FileLimits::noteFile},
+        {"Notes/b huge.md", FileLimits::noteFile + 1}, {"Notes/c.md", FileLimits::noteFile},
+        {"todos.json", FileLimits::olderTasks + 1}, {"settings.json", FileLimits::settingsFile + 1}};
+    for (const auto& [name, size] : files) {
         leave(name, "");
-        ASSERT_TRUE(QFile::resize(folder.filePath(name), limit + 1));
+        ASSERT_TRUE(QFile::resize(folder.filePath(name), size));
     }
-    leave("Notes/small.md", "Klein");
+    leave("Notes/d beyond the others.md", "Klein");
 
     const FirstRun::Result result = seed();
     ASSERT_TRUE(result.succeeded);
-    EXPECT_EQ(result.tooLarge, (QStringList{"Notes/huge.md", "todos.json", "settings.json"}));
+    EXPECT_EQ(result.tooLarge,
+        (QStringList{"Notes/b huge.md", "Notes/d beyond the others.md", "todos.json", "settings.json"}));
     EXPECT_EQ(result.unreadable, QStringList());
-    EXPECT_EQ(db.loadNotes()->size(), 1);
+    EXPECT_EQ(db.loadNotes()->size(), 2);
     EXPECT_EQ(db.loadTodos(), SeedData::todos());
     EXPECT_FALSE(db.meta(MetaKey::settings));
 }
