@@ -3,6 +3,7 @@
 #include "state/AppState.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -35,12 +36,13 @@ private:
     int m_previous;
 };
 
-/// Upright, scaled down and on white, since JPEG knows no transparency. Empty when the bytes are no picture.
-QByteArray avatarJpeg(const QByteArray& file)
+/// Upright, scaled down and on white, since JPEG knows no transparency. Empty when the bytes are no picture. The
+/// extension helps with the few formats that the content alone does not tell.
+QByteArray avatarJpeg(const QByteArray& file, const QString& extension)
 {
     QBuffer buffer;
     buffer.setData(file);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, extension.toLatin1());
     reader.setAutoTransform(true);
     // Decoded at the size that is kept, so that a photo of any size is taken.
     const QSize stored = reader.size();
@@ -67,7 +69,7 @@ QCoro::Task<AttachmentResult> AppState::setProfilePicture(QString path)
     const Files::Content file = Files::read(path, FileLimits::picture);
     if (file.tooLarge)
         co_return AttachmentResult::tooLarge;
-    const QByteArray jpeg = file.bytes ? avatarJpeg(*file.bytes) : QByteArray();
+    const QByteArray jpeg = file.bytes ? avatarJpeg(*file.bytes, QFileInfo(path).suffix().toLower()) : QByteArray();
     if (jpeg.isEmpty())
         co_return AttachmentResult::readFailed;
     const AttachmentResult result = co_await uploadBlob(blobID, jpeg);

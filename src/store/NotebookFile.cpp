@@ -112,15 +112,13 @@ std::optional<Payload> read(const QString& path, Failure* failure)
         return std::nullopt;
     }
 
-    const Lookup<qint64> largeNotes =
-        file.scalarInt("SELECT COUNT(*) FROM notes WHERE deleted=0 AND length(CAST(body AS "
-                       "BLOB)) > "
-            + std::to_string(FileLimits::noteFile));
-    if (largeNotes.value_or(0) > 0) {
-        if (failure)
-            *failure = Failure::noteTooLarge;
-        return std::nullopt;
-    }
+    // Such a note would take more memory than the program may, once it is shown.
+    const std::string largeNotes =
+        "SELECT COUNT(*) FROM notes WHERE deleted=0 AND "
+        "coalesce(length(CAST(title AS BLOB)), 0) + coalesce(length(CAST(body AS BLOB)), 0) > "
+        + std::to_string(FileLimits::noteFile);
+    if (file.scalarInt(largeNotes).value_or(0) > 0)
+        return fail(Failure::noteTooLarge, "a note is too large: " + path);
     const auto leftOut = removeEntriesWithoutADay(file);
     const auto notebooks = file.loadNotebooks();
     const auto notes = file.loadNotes();
