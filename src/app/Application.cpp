@@ -87,7 +87,9 @@ int runApplication(int argc, char** argv)
     case SingleInstance::Role::handedOver: return EXIT_SUCCESS;
     case SingleInstance::Role::unanswered: break;
     }
-    printLine("[app] another instance is using " + baseDir + " and does not answer");
+    const QStringList paths = filesToOpen();
+    printLine("[app] another instance is using " + baseDir + " and does not answer"
+        + (paths.isEmpty() ? QString() : ". Not opened: " + paths.join(", ")));
     return EXIT_FAILURE;
 }
 

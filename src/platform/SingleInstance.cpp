@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -18,8 +20,14 @@ namespace penvar {
 
 namespace {
 
-constexpr std::chrono::seconds patience{20};
 constexpr int retryMilliseconds = 50;
+
+/// The running instance has the paths, and will open them once the later start says that it has not given up.
+constexpr char offer = '?';
+/// The later start has not given up.
+constexpr char take = '!';
+/// The running instance has opened them. An earlier version said only this.
+constexpr char opened = '\n';
 
 /// Not in the folder itself, whose path may be too long for a socket.
 QString socketPath(const QString& folder)
@@ -29,6 +37,8 @@ QString socketPath(const QString& folder)
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/penvar-" + hash.toHex().first(16);
 }
 
+/// True once the running instance is bound to open the paths. When it offers to take them only after `deadline`, it is
+/// told nothing more, and drops them.
 bool handOver(const QString& socketPath, const QStringList& paths, QDeadlineTimer deadline)
 {
     QLocalSocket socket;
@@ -37,14 +47,25 @@ bool handOver(const QString& socketPath, const QStringList& paths, QDeadlineTime
         return false;
     QDataStream stream(&socket);
     stream << paths;
-    return socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    char answer = 0;
+    if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())) || !socket.getChar(&answer))
+        return false;
+    if (answer == opened)
+        return true;
+    if (answer != offer || !socket.putChar(take) || !socket.flush())
+        return false;
+    // They are handed over now, whatever comes. Waiting for them to be opened keeps a script that opens a file and
+    // then looks for its note in order.
+    socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    return true;
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& folder)
+SingleInstance::SingleInstance(const QString& folder, std::chrono::milliseconds patience)
     : m_folderDescriptor(::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     , m_socketPath(socketPath(folder))
+    , m_patience(patience)
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     QObject::connect(&m_server, &QLocalServer::newConnection, [this] {
@@ -63,7 +84,7 @@ SingleInstance::~SingleInstance()
 SingleInstance::Role SingleInstance::claim(const QStringList& paths)
 {
     // The owner may be just starting or just ending, so try both ways until one works.
-    for (const QDeadlineTimer deadline(patience); !tryLock(); QThread::msleep(retryMilliseconds)) {
+    for (const QDeadlineTimer deadline(m_patience); !tryLock(); QThread::msleep(retryMilliseconds)) {
         if (handOver(m_socketPath, paths, deadline))
             return Role::handedOver;
         if (deadline.hasExpired())
@@ -84,16 +105,28 @@ bool SingleInstance::tryLock() const
 void SingleInstance::serve(QLocalSocket* client)
 {
     QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-    QObject::connect(client, &QLocalSocket::readyRead, client, [this, client] {
-        QDataStream stream(client);
-        QStringList paths;
-        stream.startTransaction();
-        stream >> paths;
-        if (!stream.commitTransaction())
-            return;
-        onHandOver(paths);
-        client->putChar('\n');
-        client->flush();
+    // The paths are opened only when the later start takes up the offer, so that one which gave up waiting, and said
+    // so, does not have them opened after all.
+    auto offered = std::make_shared<std::optional<QStringList>>();
+    QObject::connect(client, &QLocalSocket::readyRead, client, [this, client, offered] {
+        if (!*offered) {
+            QDataStream stream(client);
+            QStringList paths;
+            stream.startTransaction();
+            stream >> paths;
+            if (!stream.commitTransaction())
+                return;
+            *offered = paths;
+            client->putChar(offer);
+            client->flush();
+        }
+        char answer = 0;
+        if (client->bytesAvailable() > 0 && client->getChar(&answer) && answer == take) {
+            onHandOver(**offered);
+            client->putChar(opened);
+            client->flush();
+            client->disconnectFromServer();
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QLocalServer>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 namespace penvar {
@@ -17,10 +18,12 @@ public:
         unanswered, ///< Another instance has the folder, but does not answer.
     };
 
-    explicit SingleInstance(const QString& folder);
+    /// A later start waits for the running instance as long as `patience`.
+    explicit SingleInstance(const QString& folder, std::chrono::milliseconds patience = std::chrono::seconds(20));
     ~SingleInstance();
 
-    /// Takes the folder, or else waits until its owner has taken `paths`.
+    /// Takes the folder, or else waits until its owner has taken `paths`. When it says `unanswered`, the owner never
+    /// opens them, however late it wakes up.
     Role claim(const QStringList& paths);
 
     /// Called from the event loop for each later start, with its absolute paths. There may be none.
@@ -32,6 +35,7 @@ private:
 
     int m_folderDescriptor;
     QString m_socketPath;
+    std::chrono::milliseconds m_patience;
     QLocalServer m_server;
 };
 

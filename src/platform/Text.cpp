@@ -1,5 +1,6 @@
 #include "platform/Text.h"
 
+#include <QStringDecoder>
 #include <QStringTokenizer>
 #include <QTextBoundaryFinder>
 
@@ -206,6 +207,21 @@ std::optional<QString> decodeUtf8(QByteArrayView bytes)
     if (!bytes.isValidUtf8())
         return std::nullopt;
     return QString::fromUtf8(bytes);
+}
+
+QString decodeFile(QByteArrayView bytes)
+{
+    constexpr QByteArrayView littleEndianMark("\xff\xfe");
+    constexpr QByteArrayView bigEndianMark("\xfe\xff");
+    for (const auto& [mark, encoding] :
+        {std::pair(littleEndianMark, QStringConverter::Utf16LE), std::pair(bigEndianMark, QStringConverter::Utf16BE)}) {
+        if (bytes.startsWith(mark))
+            return QStringDecoder(encoding, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)(
+                bytes.sliced(mark.size()));
+    }
+    if (auto utf8 = decodeUtf8(bytes))
+        return *std::move(utf8);
+    return QString::fromLatin1(bytes);
 }
 
 } // namespace penvar::Text

@@ -56,6 +56,9 @@ QList<TextRange> findAll(QStringView text, QStringView query);
 
 /// Nothing when the bytes are not valid UTF-8.
 std::optional<QString> decodeUtf8(QByteArrayView bytes);
+/// The text of a file from anywhere: UTF-16 when it begins with a byte-order mark for it, else UTF-8 when it is
+/// valid, else Latin-1, which every byte is.
+QString decodeFile(QByteArrayView bytes);
 
 } // namespace Text
 

@@ -1,5 +1,6 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -11,8 +12,10 @@ namespace penvar {
 
 UserDefaults::UserDefaults(QString path)
     : m_path(std::move(path))
-    , m_values(QJsonDocument::fromJson(Files::read(m_path).value_or(QByteArray())).object())
 {
+    const Files::Content content = Files::read(m_path, FileLimits::settingsFile);
+    m_tooLarge = content.tooLarge;
+    m_values = QJsonDocument::fromJson(content.bytes.value_or(QByteArray())).object();
 }
 
 QString UserDefaults::standardPath()
@@ -40,7 +43,7 @@ void UserDefaults::replace(const QJsonObject& values)
     if (values == m_values)
         return;
     m_values = values;
-    if (m_path.isEmpty())
+    if (m_path.isEmpty() || m_tooLarge)
         return;
     if (!Files::makePrivateFolder(QFileInfo(m_path).path()) || !Files::write(m_path, QJsonDocument(m_values).toJson()))
         printLine("[defaults] write failed: " + m_path);

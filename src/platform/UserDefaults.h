@@ -10,7 +10,8 @@ class UserDefaults {
 public:
     /// Defaults that live in memory only.
     UserDefaults() = default;
-    /// Defaults kept in a JSON file. One that is missing or unreadable counts as empty.
+    /// Defaults kept in a JSON file. One that is missing or unreadable counts as empty. One that is too large to be
+    /// ours counts as empty too, and is never written.
     explicit UserDefaults(QString path);
 
     /// Where the user's own defaults are kept.
@@ -22,10 +23,14 @@ public:
     void set(const QJsonObject& values);
     void remove(const QString& key);
 
+    const QString& path() const { return m_path; }
+    bool isTooLarge() const { return m_tooLarge; }
+
 private:
     void replace(const QJsonObject& values);
 
     QString m_path;
+    bool m_tooLarge = false;
     QJsonObject m_values;
 };
 

@@ -1,5 +1,6 @@
 #include "state/AppState.h"
 
+#include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "store/FirstRun.h"
 
@@ -63,16 +64,36 @@ void AppState::loadOrSeed()
         return;
     }
 
-    if (!seeding.unreadable.isEmpty()) {
+    const auto inBaseDir = [this](const QStringList& names) {
         QStringList paths;
-        for (const QString& name : seeding.unreadable)
+        for (const QString& name : names)
             paths.append(QDir(baseDir).filePath(name));
+        return "\n" + paths.join(u'\n');
+    };
+    if (!seeding.unreadable.isEmpty()) {
         raiseAlert({.title = loc("Nicht alles wurde übernommen", "Not everything was taken over"),
             .message =
                 loc("Diese Dateien der älteren Ablage ließen sich nicht oder nicht ganz lesen. Sie wurden nicht "
                     "verändert:",
                     "These files of the older store could not be read, or not wholly. They have been left as they are:")
-                + "\n" + paths.join(u'\n')});
+                + inBaseDir(seeding.unreadable)});
+    }
+    if (!seeding.tooLarge.isEmpty()) {
+        raiseAlert({.title = loc("Nicht alles wurde übernommen", "Not everything was taken over"),
+            .message = loc("Diese Dateien der älteren Ablage sind zu groß (eine Notiz bis %1, alle zusammen bis %2, "
+                           "die Aufgaben bis %3). Sie wurden nicht verändert:",
+                           "These files of the older store are too large (a note up to %1, all together up to %2, "
+                           "the tasks up to %3). They have been left as they are:")
+                           .arg(Files::megabytes(FileLimits::noteFile), Files::megabytes(FileLimits::notesTogether),
+                               Files::megabytes(FileLimits::olderTasks))
+                + inBaseDir(seeding.tooLarge)});
+    }
+    if (defaults.isTooLarge()) {
+        raiseAlert({.title = loc("Die Voreinstellungen wurden nicht gelesen", "The preferences were not read"),
+            .message = loc("Diese Datei ist zu groß (mehr als %1). Sie wurde nicht gelesen und bleibt, wie sie ist:",
+                           "This file is too large (over %1). It has not been read, and is left as it is:")
+                           .arg(Files::megabytes(FileLimits::settingsFile))
+                + "\n" + defaults.path()});
     }
     if (notebooks().isEmpty())
         addNotebook(fallbackNotebookName);

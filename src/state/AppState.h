@@ -213,7 +213,8 @@ public:
     /// Puts the dragged note just before the target.
     bool reorderNote(const QString& draggedID, const QString& targetID);
     bool deleteNote(const QString& id);
-    /// Makes a note of each readable file and shows the last. False when there was none.
+    /// Makes a note of each readable file and shows the last. False when there was none. A file that is too large is
+    /// named in an alert.
     bool importMarkdownFiles(const QStringList& paths);
 
     // Notebooks (AppStateNotebooks.cpp).
@@ -229,7 +230,8 @@ public:
 
     // Notebook files (AppStateNotebookFiles.cpp).
     bool exportNotebook(const QString& id, const QString& path);
-    /// False without an alert when the file holds no notebook.
+    /// False, with an alert that says why, when the file cannot be taken: the store itself, a file that cannot be read
+    /// or is too large, or one that holds no notebook.
     bool importNotebook(const QString& path);
 
     // Tasks and planner entries (AppStateTasks.cpp). Adding gives the item an id of its own.
@@ -377,6 +379,8 @@ private:
     void refreshPreview();
     void noteListChanged();
     QString notebookForNewNotes() const;
+    /// Above every note in the list, and `wanted` where that is so.
+    qint64 topPosition(qint64 wanted) const;
     /// Stores the note under a free id that begins like its own, and gives that id.
     std::optional<QString> insertNote(Note note, qint64 position);
     bool addAndShowNote(Note note);
@@ -425,7 +429,7 @@ private:
     void loadAvatarFromCache();
     void clearAvatar();
 
-    static inline const QString fallbackNotebookName = QStringLiteral("Allgemein");
+    static inline const QString& fallbackNotebookName = SeedData::fallbackNotebookName;
 
     bool m_loadBegun = false;
     /// The settings record is not written before it has been read, nor the defaults before they have.

@@ -1,3 +1,4 @@
+#include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "state/AppState.h"
 
@@ -9,13 +10,11 @@ namespace penvar {
 
 namespace {
 
-/// A blob is sealed and sent in one piece, so there is a limit even where the service names none.
-constexpr qint64 largestBlob = 1 << 30;
-
-bool fits(qint64 fileSize, const CloudQuota& quota)
+/// How much more the account takes, as the size of a file before it is sealed. Nothing where the service names no
+/// limit.
+std::optional<qint64> room(const CloudQuota& quota)
 {
-    const qint64 sealedSize = fileSize + CloudCrypto::boxOverhead;
-    return sealedSize <= largestBlob && (quota.limit <= 0 || sealedSize <= quota.limit - quota.used);
+    return quota.limit > 0 ? std::optional(quota.limit - quota.used - CloudCrypto::boxOverhead) : std::nullopt;
 }
 
 } // namespace
@@ -25,22 +24,32 @@ QCoro::Task<AttachmentResult> AppState::addAttachment(QString path, QString note
     if (!m_cloud || !e2eeUnlocked())
         co_return AttachmentResult::notAvailable;
     const QFileInfo file(path);
-    // Another device may have made room since the figures were fetched.
-    if (!fits(file.size(), {.used = cloudUsed(), .limit = cloudLimit()}) || cloudLimit() <= 0)
+    // A blob is read, sealed and sent in one piece, so there is a limit even where the service names none.
+    if (file.size() > FileLimits::attachment)
+        co_return AttachmentResult::tooLarge;
+    const auto spareRoom = [this] { return room({.used = cloudUsed(), .limit = cloudLimit()}); };
+    // Another device may have made room since the figures were fetched, and without figures there is nothing to go by.
+    if (!spareRoom() || file.size() > *spareRoom())
         co_await refreshCloudAccount();
-    if (!fits(file.size(), {.used = cloudUsed(), .limit = cloudLimit()}))
+    const auto spare = spareRoom();
+    if (spare && file.size() > *spare)
         co_return AttachmentResult::quotaExceeded;
-    const auto bytes = Files::read(path);
-    if (!bytes)
+    // The file may have grown since.
+    const qint64 limit = std::min(FileLimits::attachment, spare.value_or(FileLimits::attachment));
+    const Files::Content content = Files::read(path, limit);
+    if (content.tooLarge)
+        co_return limit < FileLimits::attachment ? AttachmentResult::quotaExceeded : AttachmentResult::tooLarge;
+    if (!content.bytes)
         co_return AttachmentResult::readFailed;
+    const QByteArray& bytes = *content.bytes;
 
     const Attachment attachment{.id = "att-" + QUuid::createUuid().toString(QUuid::WithoutBraces),
         .noteID = noteID,
         .filename = file.fileName(),
-        .mime = QMimeDatabase().mimeTypeForFileNameAndData(path, *bytes).name(),
-        .size = bytes->size() + CloudCrypto::boxOverhead,
+        .mime = QMimeDatabase().mimeTypeForFileNameAndData(path, bytes).name(),
+        .size = bytes.size() + CloudCrypto::boxOverhead,
         .created = clock()};
-    const AttachmentResult result = co_await uploadBlob(attachment.id, *bytes);
+    const AttachmentResult result = co_await uploadBlob(attachment.id, bytes);
     if (result != AttachmentResult::success)
         co_return result;
 
@@ -49,7 +58,7 @@ QCoro::Task<AttachmentResult> AppState::addAttachment(QString path, QString note
         co_await deleteBlob(attachment.id);
         co_return AttachmentResult::uploadFailed;
     }
-    m_blobs.write(attachment.id, *bytes);
+    m_blobs.write(attachment.id, bytes);
     reloadAttachments();
     co_return AttachmentResult::success;
 }

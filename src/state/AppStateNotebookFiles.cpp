@@ -1,3 +1,5 @@
+#include "platform/FileLimits.h"
+#include "platform/Files.h"
 #include "state/AppState.h"
 #include "store/NotebookFile.h"
 
@@ -70,6 +72,28 @@ std::optional<QString> leftOutMessage(qint64 count, const QString& path)
     return message + "\n" + path;
 }
 
+QString notebookFailure(NotebookFile::Failure reason)
+{
+    using enum NotebookFile::Failure;
+    switch (reason) {
+    case notANotebook:
+        return loc("Diese Datei ist kein Penvar-Notizbuch, oder sie ist beschädigt:",
+            "This file is not a Penvar notebook, or it is damaged:");
+    case unreadable:
+        return loc("Diese Datei lässt sich nicht lesen. Vielleicht fehlt dir die Berechtigung:",
+            "This file cannot be read. You may lack the permission:");
+    case tooLarge:
+        return loc("Diese Datei ist zu groß für ein Notizbuch (mehr als %1):",
+            "This file is too large for a notebook (over %1):")
+            .arg(Files::megabytes(FileLimits::notebookFile));
+    case noteTooLarge:
+        return loc(
+            "In dieser Datei ist eine Notiz zu groß (mehr als %1):", "A note in this file is too large (over %1):")
+            .arg(Files::megabytes(FileLimits::noteFile));
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
 bool AppState::exportNotebook(const QString& id, const QString& path)
@@ -100,18 +124,27 @@ bool AppState::exportNotebook(const QString& id, const QString& path)
 
 bool AppState::importNotebook(const QString& path)
 {
-    const auto payload = NotebookFile::read(path);
+    const QString failure = loc("Das Notizbuch wurde nicht geöffnet", "The notebook was not opened");
+    // Its notes are all here already, and would only be copied into one notebook.
+    if (isStoreFile(path, baseDir)) {
+        raiseAlert({.title = failure,
+            .message =
+                loc("In dieser Datei liegen alle deine Daten:", "This file holds all your data:") + "\n" + path});
+        return false;
+    }
+    NotebookFile::Failure reason = NotebookFile::Failure::notANotebook;
+    const auto payload = NotebookFile::read(path, &reason);
     if (!payload) {
-        raiseAlert({.title = loc("Das Notizbuch wurde nicht geöffnet", "The notebook was not opened"),
-            .message = loc("Diese Datei ist kein Penvar-Notizbuch, oder sie ist beschädigt:",
-                           "This file is not a Penvar notebook, or it is damaged:")
-                + "\n" + path});
+        raiseAlert({.title = failure, .message = notebookFailure(reason) + "\n" + path});
         return false;
     }
 
     // The service may know any id as deleted, and would then take the restored note away again.
     const auto isTaken = [this](const QString& id) { return cloudEmail() || notes.contains(id); };
     Notebook imported = payload->notebook;
+    // A notebook without a name could be neither seen nor saved under a name of its own.
+    if (Text::trimBlanks(imported.name).isEmpty())
+        imported.name = fallbackNotebookName;
     const bool written = db.transaction([&] {
         if (imported.id.isEmpty() || notebook(imported.id)) {
             const auto id = newID(Database::Table::notebooks, "nb-");

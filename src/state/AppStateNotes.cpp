@@ -1,19 +1,10 @@
+#include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "state/AppState.h"
 
 #include <QFileInfo>
 
 namespace penvar {
-
-namespace {
-
-QString decode(const QByteArray& bytes)
-{
-    const auto utf8 = Text::decodeUtf8(bytes);
-    return utf8 ? *utf8 : QString::fromLatin1(bytes);
-}
-
-} // namespace
 
 const Note* AppState::selectedNote() const
 {
@@ -85,19 +76,33 @@ bool AppState::importMarkdownFiles(const QStringList& paths)
     const Timestamp now = clock();
     const auto second = static_cast<qint64>(now);
     std::optional<QString> lastID;
+    QStringList tooLarge;
+    qint64 room = FileLimits::notesTogether;
     for (qsizetype index = 0; index < paths.size(); ++index) {
-        const auto bytes = Files::read(paths[index]);
-        if (!bytes)
+        const Files::Content content = Files::read(paths[index], std::min(FileLimits::noteFile, room));
+        if (content.tooLarge)
+            tooLarge.append(paths[index]);
+        if (!content.bytes)
             continue;
+        room -= content.bytes->size();
         const QString name = QFileInfo(paths[index]).completeBaseName();
         const Note note{.id = QString("notiz-import-%1-%2").arg(second).arg(index),
             .title = name.isEmpty() ? loc("Importierte Notiz", "Imported Note") : name,
             .notebookID = notebookForNewNotes(),
             .created = now,
             .updated = now,
-            .body = decode(*bytes)};
-        if (const auto id = insertNote(note, -(second + index)))
+            .body = Text::decodeFile(*content.bytes)};
+        if (const auto id = insertNote(note, topPosition(-(second + index))))
             lastID = id;
+    }
+    if (!tooLarge.isEmpty()) {
+        raiseAlert({.title = loc("Nicht alles wurde geöffnet", "Not everything was opened"),
+            .message = loc("Diese Dateien sind zu groß für eine Notiz (mehr als %1), oder zusammen mit den anderen "
+                           "(mehr als %2). Sie wurden nicht verändert:",
+                           "These files are too large for a note (over %1), or together with the others (over %2). "
+                           "They have been left as they are:")
+                           .arg(Files::megabytes(FileLimits::noteFile), Files::megabytes(FileLimits::notesTogether))
+                + "\n" + tooLarge.join(u'\n')});
     }
     if (!lastID)
         return false;
@@ -116,13 +121,20 @@ bool AppState::addAndShowNote(Note note)
     note.created = note.updated = clock();
     const auto second = static_cast<qint64>(note.created);
     note.id = "notiz-" + QString::number(second);
-    // The negative position lists the newest note first without renumbering the others.
-    const auto id = insertNote(note, -second);
+    const auto id = insertNote(note, topPosition(-second));
     if (!id)
         return false;
     noteListChanged();
     showNote(*id);
     return true;
+}
+
+qint64 AppState::topPosition(qint64 wanted) const
+{
+    // The negative position lists the newest note first without renumbering the others. Notes made within one second
+    // would share it, and then the oldest of them would stand first.
+    const auto first = notes.row(notes.firstID());
+    return first ? std::min(wanted, first->position - 1) : wanted;
 }
 
 std::optional<QString> AppState::insertNote(Note note, qint64 position)

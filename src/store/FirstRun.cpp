@@ -41,9 +41,12 @@ std::optional<DecodedTodos> decodeTodos(const QByteArray& json, Timestamp now)
 }
 
 /// The id of the notebook with this name, which is created unless it is a first-run one.
-std::optional<QString> fileUnder(Database& db, const QString& name)
+std::optional<QString> fileUnder(Database& db, QString name)
 {
     constexpr qint64 afterTheFirstRunNotebooks = 100;
+    // A notebook without a name could be neither seen nor saved under a name of its own.
+    if (name.isEmpty())
+        name = SeedData::fallbackNotebookName;
     if (const auto id = SeedData::notebookID(name))
         return id;
     const Notebook notebook{.id = "nb-" + name.toLower().replace(u' ', u'-'),
@@ -79,7 +82,7 @@ Result seed(Database& db, const QString& baseDir, Timestamp now)
         && db.upsertAll(SeedData::events()) && (takesNotes || db.upsertAll(SeedData::notes(now)))
         && (olderTodos || db.upsertAll(SeedData::todos())) && FirstRunRows::remember(db)
         && (!older || adopt(db, *older, olderTodos ? olderTodos->todos : QList<Todo>()));
-    return {.succeeded = seeded, .unreadable = unreadable};
+    return {.succeeded = seeded, .unreadable = unreadable, .tooLarge = older ? older->tooLarge : QStringList()};
 }
 
 } // namespace

@@ -9,6 +9,8 @@ struct Result {
     /// The files that an earlier version left and that could not be read, or not wholly, by their paths under the
     /// base folder. Only a seeding can find any.
     QStringList unreadable;
+    /// The files of an earlier version that were too large to be read, in the same way.
+    QStringList tooLarge;
 };
 
 /// Fills a store that has never had a notebook with what the files that an earlier version left in `baseDir` hold,

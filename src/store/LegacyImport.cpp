@@ -1,6 +1,7 @@
 #include "store/LegacyImport.h"
 
 #include "platform/Dates.h"
+#include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 
@@ -11,11 +12,49 @@ namespace penvar::LegacyImport {
 
 namespace {
 
-std::optional<QString> readText(const QString& path)
-{
-    const auto bytes = Files::read(path);
-    return bytes ? Text::decodeUtf8(*bytes) : std::nullopt;
-}
+/// Reads the files of the older store, and notes those that it cannot read and those too large to be read.
+class Reader {
+public:
+    Reader(const QDir& base, Payload& payload)
+        : m_base(base)
+        , m_payload(payload)
+    {
+    }
+
+    std::optional<QByteArray> bytes(const QString& path, qint64 limit)
+    {
+        Files::Content content = Files::read(path, limit);
+        if (content.tooLarge)
+            m_payload.tooLarge.append(m_base.relativeFilePath(path));
+        else if (!content.bytes && QFileInfo::exists(path))
+            m_payload.unreadable.append(m_base.relativeFilePath(path));
+        return std::move(content.bytes);
+    }
+
+    std::optional<QString> text(const QString& path, qint64 limit) { return decoded(path, bytes(path, limit)); }
+
+    /// A note file, within what is left for the notes together.
+    std::optional<QString> note(const QString& path)
+    {
+        const auto read = bytes(path, std::min(FileLimits::noteFile, m_notesRoom));
+        if (read)
+            m_notesRoom -= read->size();
+        return decoded(path, read);
+    }
+
+private:
+    std::optional<QString> decoded(const QString& path, const std::optional<QByteArray>& bytes)
+    {
+        auto text = bytes ? Text::decodeUtf8(*bytes) : std::nullopt;
+        if (bytes && !text)
+            m_payload.unreadable.append(m_base.relativeFilePath(path));
+        return text;
+    }
+
+    const QDir& m_base;
+    Payload& m_payload;
+    qint64 m_notesRoom = FileLimits::notesTogether;
+};
 
 std::optional<Timestamp> parseTime(const QString& text)
 {
@@ -83,21 +122,14 @@ std::optional<Payload> load(const QString& baseDir, Timestamp now)
         return std::nullopt;
 
     Payload payload;
+    Reader reader(base, payload);
     for (const QFileInfo& file : noteFiles) {
-        if (const auto text = readText(file.filePath()))
+        if (const auto text = reader.note(file.filePath()))
             payload.notes.append(parse(*text, file.completeBaseName(), now));
-        else
-            payload.unreadable.append(base.relativeFilePath(file.filePath()));
     }
     std::ranges::stable_sort(payload.notes, {}, &ImportedNote::created);
-
-    const auto readable = [&](const QString& name, auto content) {
-        if (!content && base.exists(name))
-            payload.unreadable.append(name);
-        return content;
-    };
-    payload.todosJSON = readable("todos.json", Files::read(base.filePath("todos.json")));
-    payload.settingsJSON = readable("settings.json", readText(base.filePath("settings.json")));
+    payload.todosJSON = reader.bytes(base.filePath("todos.json"), FileLimits::olderTasks);
+    payload.settingsJSON = reader.text(base.filePath("settings.json"), FileLimits::settingsFile);
     return payload;
 }
 

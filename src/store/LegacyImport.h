@@ -27,6 +27,8 @@ struct Payload {
     std::optional<QString> settingsJSON;
     /// The files that are there and could not be read, by their paths under the base folder.
     QStringList unreadable;
+    /// The files that are larger than a file of their kind may be, and so were not read.
+    QStringList tooLarge;
 };
 
 /// Nothing when `baseDir` holds neither notes nor tasks. A note without a readable date is dated `now`, and one whose

@@ -1,5 +1,7 @@
 #include "store/NotebookFile.h"
 
+#include "platform/FileLimits.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/TemporaryFolder.h"
 
@@ -41,18 +43,20 @@ bool replace(const QString& target, const QString& replacement)
     return true;
 }
 
-/// A copy that SQLite reads as it would read the file: with what its write-ahead log or its journal still holds.
-bool copyForReading(const QString& path, const QString& copy)
+/// A copy that SQLite reads as it would read the file: with what its write-ahead log or its journal still holds. All of
+/// it together is at most `limit` bytes.
+Files::Copied copyForReading(const QString& path, const QString& copy, qint64 limit)
 {
     for (const char* suffix : {"", "-wal", "-journal"}) {
         const QString companion = path + suffix;
         if (*suffix && !QFileInfo::exists(companion))
             continue;
-        if (!QFile::copy(companion, copy + suffix)
-            || !QFile::setPermissions(copy + suffix, QFile::ReadOwner | QFile::WriteOwner))
-            return false;
+        const Files::Copied copied = Files::copy(companion, copy + suffix, limit);
+        if (copied != Files::Copied::yes)
+            return copied;
+        limit -= QFileInfo(copy + suffix).size();
     }
-    return true;
+    return Files::Copied::yes;
 }
 
 /// Planner entries that no day of the week shows. Nothing when the file cannot be read.
@@ -79,26 +83,42 @@ bool write(const Payload& payload, const QString& path)
     return written;
 }
 
-std::optional<Payload> read(const QString& path)
+std::optional<Payload> read(const QString& path, Failure* failure)
 {
-    if (!QFileInfo(path).isFile()) {
-        printLine("[db] open failed: no such file: " + path);
+    const auto fail = [&](Failure reason, const QString& line) {
+        printLine("[db] open failed: " + line);
+        if (failure)
+            *failure = reason;
         return std::nullopt;
-    }
+    };
+    if (!QFileInfo(path).isFile())
+        return fail(Failure::unreadable, "no such file: " + path);
     // Only a private copy is ever opened, so neither the file nor its folder changes, whatever the file's mode, age or
     // permissions.
     const TemporaryFolder scratch;
     const QString copy = scratch.filePath("notebook.penvar");
-    if (!scratch.isValid() || !copyForReading(path, copy)) {
-        printLine("[db] open failed: cannot copy " + path);
-        return std::nullopt;
+    if (!scratch.isValid())
+        return fail(Failure::unreadable, "cannot copy " + path);
+    switch (copyForReading(path, copy, FileLimits::notebookFile)) {
+    case Files::Copied::yes: break;
+    case Files::Copied::failed: return fail(Failure::unreadable, "cannot copy " + path);
+    case Files::Copied::tooLarge: return fail(Failure::tooLarge, "too large: " + path);
     }
+    if (failure)
+        *failure = Failure::notANotebook;
     Database file(copy, Database::Mode::singleFile);
     if (!file.isOpen()) {
         printLine("[db] open failed: " + path);
         return std::nullopt;
     }
 
+    // Such a note would take more memory than the program may, once it is shown.
+    const std::string largeNotes =
+        "SELECT COUNT(*) FROM notes WHERE deleted=0 AND "
+        "coalesce(length(CAST(title AS BLOB)), 0) + coalesce(length(CAST(body AS BLOB)), 0) > "
+        + std::to_string(FileLimits::noteFile);
+    if (file.scalarInt(largeNotes).value_or(0) > 0)
+        return fail(Failure::noteTooLarge, "a note is too large: " + path);
     const auto leftOut = removeEntriesWithoutADay(file);
     const auto notebooks = file.loadNotebooks();
     const auto notes = file.loadNotes();

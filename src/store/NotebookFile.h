@@ -21,8 +21,11 @@ struct Payload {
 /// Replaces the file at `path`. A failure leaves the old file as it was.
 [[nodiscard]] bool write(const Payload& payload, const QString& path);
 
+enum class Failure { notANotebook, unreadable, tooLarge, noteTooLarge };
+
 /// The file's first notebook with every note, task and planner entry in the file; nothing unless all of it can be
-/// read. Rows without an id keep the empty one. The file is never changed, nor is anything put beside it.
-std::optional<Payload> read(const QString& path);
+/// read, and then `failure` says why. Rows without an id keep the empty one. The file is never changed, nor is
+/// anything put beside it.
+std::optional<Payload> read(const QString& path, Failure* failure = nullptr);
 
 } // namespace penvar::NotebookFile

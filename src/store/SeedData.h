@@ -13,6 +13,8 @@ QList<Note> notes(Timestamp now = systemTime());
 QList<Todo> todos();
 QList<PlannerEvent> events();
 
+/// The name of a notebook that the program makes where there is none, or that came without a name.
+inline const QString fallbackNotebookName = QStringLiteral("Allgemein");
 /// The colours that new notebooks take in turn.
 QStringList notebookPalette();
 /// The tags that the sidebar shows while no note has one.

@@ -34,5 +34,26 @@ TEST_F(CloudWindow, AForgedOrSwappedNoteChangesNothingAndIsNamedWhileTheRestSync
     EXPECT_TRUE(appears("Fehler: Abgewiesen, weil nicht mit dem Schlüssel des Kontos versiegelt: „Leseliste“"));
 }
 
+TEST_F(CloudWindow, ALargePhotoChosenThroughTheAccountMenuGoesUpSealedAtTheSizeThatIsKept)
+{
+    const QString path = a.folder.filePath("Urlaub.jpg");
+    {
+        QImage photo(12'000, 9'000, QImage::Format_RGB888);
+        photo.fill(QColor(200, 120, 40));
+        ASSERT_TRUE(photo.save(path, "JPEG"));
+    }
+    encryptBoth();
+    const auto window = Ui::show(new MainWindow(a.state()), {1240, 820});
+    Ui::click("accountChip");
+    Ui::click("Change picture");
+    Ui::chooseFile(path);
+
+    ASSERT_TRUE(waitUntil([&] { return account().blobs.contains("profile-avatar"); }));
+    EXPECT_FALSE(account().blobs["profile-avatar"].startsWith("\xff\xd8")) << "sealed";
+    const QImage uploaded = QImage::fromData(finish(b->attachmentData("profile-avatar")).value(), "JPEG");
+    EXPECT_EQ(uploaded.size(), QSize(512, 384));
+    EXPECT_FALSE(Ui::sees("alert"));
+}
+
 } // namespace
 } // namespace penvar

@@ -52,6 +52,43 @@ TEST(LifeCycle, ANotebookFileOpensAsANotebookAndTheStoreItselfIsNotCopied)
     EXPECT_EQ(desktop.storedNotes().first(), note);
 }
 
+TEST(LifeCycle, ASecondStartHandsOverAFileTooLargeForANoteAndTheProgramGoesOn)
+{
+    Desktop desktop;
+    const auto program = desktop.start();
+    QFile huge(desktop.home.filePath("huge.log"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(20) << 30));
+    const QString small = desktop.home.filePath("small.md");
+    ASSERT_TRUE(Files::write(small, "klein"));
+
+    EXPECT_EQ(desktop.launch({huge.fileName()})->result(), 0);
+    EXPECT_EQ(desktop.launch({small})->result(), 0);
+    EXPECT_EQ(program->state(), QProcess::Running);
+    const QList<Note> notes = desktop.storedNotes();
+    EXPECT_EQ(notes.size(), 6);
+    EXPECT_EQ(notes.first().title, "small");
+}
+
+TEST(LifeCycle, ASecondStartThatGaveUpWaitingHasItsFileNeverOpened)
+{
+    Desktop desktop;
+    const auto program = desktop.start();
+    const QString late = desktop.home.filePath("late.md");
+    const QString next = desktop.home.filePath("next.md");
+    ASSERT_TRUE(Files::write(late, "too late") && Files::write(next, "in time"));
+
+    program->sendSignal(SIGSTOP);
+    const auto gaveUp = desktop.launch({late});
+    EXPECT_EQ(gaveUp->result(), 1);
+    EXPECT_TRUE(gaveUp->readAllStandardOutput().contains("does not answer"));
+    program->sendSignal(SIGCONT);
+
+    EXPECT_EQ(desktop.launch({next})->result(), 0);
+    const QList<Note> notes = desktop.storedNotes();
+    EXPECT_EQ(notes.first().title, "next");
+    EXPECT_EQ(std::ranges::count(notes, "late", &Note::title), 0);
+}
+
 TEST(LifeCycle, SignalsEndTheProgramInGoodOrderAndAKilledOneBlocksNoLaterStart)
 {
     Desktop desktop;

@@ -54,5 +54,27 @@ TEST(Text, OrdersByCodePointAndRefusesBrokenUtf8)
     EXPECT_FALSE(Text::decodeUtf8("cut \xc3"));
 }
 
+TEST(Text, AFileIsUtf16ByItsMarkElseUtf8ElseLatin1)
+{
+    using namespace Qt::Literals;
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"\xff\xfeH\0\xe4\0\n\0=\xd8\0\xde"_ba, u"Hä\n😀"_s},
+        {"\xfe\xff\0H\0\xe4\0\n\xd8=\xde\0"_ba, u"Hä\n😀"_s},
+        {"Gr\xc3\xbc\xc3\x9f"
+         "e"_ba,
+            u"Grüße"_s},
+        {"Gr\xfc\xdf"
+         "e"_ba,
+            u"Grüße"_s},
+        {"H\0a\0"_ba, u"H\0a\0"_s},
+        {"\xff"_ba, u"ÿ"_s},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(Text::decodeFile(bytes), text) << bytes.toHex().toStdString();
+}
+
 } // namespace
 } // namespace penvar

@@ -1,3 +1,4 @@
+#include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "support/CloudFixture.h"
 
@@ -90,6 +91,13 @@ TEST_F(Attachments, EachFailureHasItsResultAndLeavesNothing)
     EXPECT_THAT(account().blobs, IsEmpty());
     a.setStoreWritable(true);
     EXPECT_EQ(attach(), success) << "an exact fit";
+
+    cloud.quota = 0;
+    finish(a->refreshCloudAccount());
+    QFile large(a.folder.filePath("large.iso"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(FileLimits::attachment + 1));
+    EXPECT_EQ(finish(a->addAttachment(large.fileName(), note)), tooLarge) << "where the service names no limit";
+    EXPECT_EQ(a->noteAttachments().size(), 1);
 }
 
 TEST_F(Attachments, AnIdFromTheServiceNeverLeavesTheCacheFolder)
@@ -117,6 +125,24 @@ TEST_F(Attachments, AnIdFromTheServiceNeverLeavesTheCacheFolder)
     EXPECT_THAT(blobRequests, IsEmpty());
 }
 
+TEST_F(Attachments, AProfilePictureOfAnySizeIsDecodedAtTheSizeThatIsKept)
+{
+    // Each is larger at full size than Qt decodes by default.
+    QImage photo(12'000, 12'000, QImage::Format_Grayscale8);
+    photo.fill(128);
+    const QStringList paths{a.folder.filePath("photo.jpg"), a.folder.filePath("scan.png")};
+    for (const QString& path : paths)
+        ASSERT_TRUE(photo.save(path));
+    photo = QImage();
+    encryptBoth();
+    for (const QString& path : paths) {
+        ASSERT_EQ(finish(a->setProfilePicture(path)), success) << path.toStdString();
+        EXPECT_EQ(a->avatarImage().size(), QSize(512, 512)) << path.toStdString();
+    }
+    const QImage uploaded = QImage::fromData(finish(b->attachmentData("profile-avatar")).value(), "JPEG");
+    EXPECT_EQ(uploaded.size(), QSize(512, 512));
+}
+
 TEST_F(Attachments, ProfilePictureIsScaledSharedCachedAndClearedAtSignOut)
 {
     const QString photo = a.folder.filePath("photo.png");
@@ -130,6 +156,9 @@ TEST_F(Attachments, ProfilePictureIsScaledSharedCachedAndClearedAtSignOut)
     ASSERT_EQ(finish(a->setProfilePicture(photo)), success);
     EXPECT_EQ(a->avatarImage().size(), QSize(512, 256));
     EXPECT_EQ(a->avatarImage().pixelColor(0, 0), Qt::white);
+    QFile large(a.folder.filePath("large.png"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(FileLimits::picture + 1));
+    EXPECT_EQ(finish(a->setProfilePicture(large.fileName())), tooLarge);
 
     b.signIn();
     b.unlock();

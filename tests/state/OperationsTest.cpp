@@ -1,4 +1,6 @@
+#include "platform/FileLimits.h"
 #include "platform/Files.h"
+#include "store/NotebookFile.h"
 #include "support/TestState.h"
 
 namespace penvar {
@@ -37,7 +39,7 @@ struct Operations : testing::Test {
     const QString exportPath = app.folder.filePath("Export.penvar");
 };
 
-TEST_F(Operations, NotesMadeInOneSecondOverwriteNeitherEachOtherNorATombstone)
+TEST_F(Operations, NotesMadeInOneSecondOverwriteNeitherEachOtherNorATombstoneAndTheNewestStandsOnTop)
 {
     app->view = AppView::tasks;
     ASSERT_TRUE(app->createNote());
@@ -50,7 +52,10 @@ TEST_F(Operations, NotesMadeInOneSecondOverwriteNeitherEachOtherNorATombstone)
     ASSERT_TRUE(app->createNote(NoteType::todo));
     app->updateNoteTitle(app->selectedNoteID(), " Idee ");
     ASSERT_TRUE(app->duplicateNote(app->selectedNoteID()));
-    EXPECT_THAT(app->filteredNoteIDs(), ElementsAre("notiz-2000000001", "notiz-2000000002"));
+    ASSERT_TRUE(app->createNote());
+    EXPECT_THAT(app->filteredNoteIDs(), ElementsAre("notiz-2000000003", "notiz-2000000002", "notiz-2000000001"))
+        << "the newest on top";
+    app->selectedNoteID = "notiz-2000000002";
     EXPECT_EQ(app->selectedNote()->title, "Idee Kopie");
     EXPECT_EQ(app->selectedNote()->body, "- [ ] ");
 }
@@ -81,6 +86,31 @@ TEST_F(Operations, OpenedFilesBecomeNotesAndUnreadableOnesAreSkipped)
     ASSERT_TRUE(app->importMarkdownFiles(paths));
     EXPECT_EQ(app->notes.size(), 9);
     EXPECT_FALSE(app->importMarkdownFiles({"/no/such/file"}));
+    EXPECT_THAT(app->alerts(), testing::IsEmpty());
+}
+
+TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreTaken)
+{
+    QFile utf16(app.folder.filePath("windows.txt"));
+    ASSERT_TRUE(utf16.open(QIODevice::WriteOnly) && utf16.write("\xff\xfeG\0r\0\xfc\0\xdf\0e\0", 12) == 12);
+    utf16.close();
+    const auto sparse = [&](const QString& name, qint64 size) {
+        QFile file(app.folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size));
+        return file.fileName();
+    };
+    const QStringList tooLarge{sparse("huge.log", FileLimits::noteFile + 1), sparse("third.log", FileLimits::noteFile)};
+    const QStringList paths{utf16.fileName(), tooLarge[0], sparse("first.log", FileLimits::noteFile),
+        sparse("second.log", FileLimits::noteFile - utf16.size()), tooLarge[1]};
+
+    ASSERT_TRUE(app->importMarkdownFiles(paths));
+    EXPECT_EQ(app->notes.size(), 5 + 3);
+    EXPECT_EQ(app->notes.find("notiz-import-2000000000-0")->body, "Grüße");
+    ASSERT_EQ(app->alerts().size(), 1);
+    EXPECT_EQ(app->alerts()[0].message,
+        "Diese Dateien sind zu groß für eine Notiz (mehr als 32 MB), oder zusammen mit den anderen (mehr als 64 MB). "
+        "Sie wurden nicht verändert:\n"
+            + tooLarge.join(u'\n'));
 }
 
 TEST_F(Operations, NotebooksTakeColoursInTurnAndNeedAName)
@@ -191,14 +221,53 @@ TEST_F(Operations, AnImportThatFailsHalfWayAddsNothing)
     EXPECT_EQ(app->alerts().size(), 1);
 }
 
-TEST_F(Operations, AFileThatIsNoNotebookIsNotOpenedAndTheUserIsTold)
+TEST_F(Operations, ANotebookFileThatCannotBeTakenIsNotOpenedAndTheUserIsToldWhy)
 {
     ASSERT_TRUE(Files::write(exportPath, "not a notebook"));
-    EXPECT_FALSE(app->importNotebook(exportPath));
+    const QString locked = file("Gesperrt.penvar", "");
+    ASSERT_TRUE(QFile::setPermissions(locked, {}));
+    QFile large(app.folder.filePath("Groß.penvar"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(FileLimits::notebookFile + 1));
+    const QString largeNote = app.folder.filePath("Eine große Notiz.penvar");
+    const QString body(FileLimits::noteFile / 2 + 1, u'ü');
+    ASSERT_TRUE(
+        NotebookFile::write({.notebook = {"nb-a", "A", "22e6ff"}, .notes = {{.id = "a", .body = body}}}, largeNote));
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {exportPath, "Diese Datei ist kein Penvar-Notizbuch, oder sie ist beschädigt:"},
+        // Not even the superuser reads this one from its start.
+        {QFile(locked).open(QIODevice::ReadOnly) ? "/proc/self/mem" : locked,
+            "Diese Datei lässt sich nicht lesen. Vielleicht fehlt dir die Berechtigung:"},
+        {large.fileName(), "Diese Datei ist zu groß für ein Notizbuch (mehr als 128 MB):"},
+        {largeNote, "In dieser Datei ist eine Notiz zu groß (mehr als 32 MB):"},
+        {app->db.path(), "In dieser Datei liegen alle deine Daten:"},
+    };
+    for (const auto& [path, message] : cases) {
+        EXPECT_FALSE(app->importNotebook(path));
+        EXPECT_EQ(app->alerts().value(0), (Alert{"Das Notizbuch wurde nicht geöffnet", message + "\n" + path}));
+        app->dismissAlert();
+    }
     EXPECT_EQ(app->notebooks(), SeedData::notebooks());
-    ASSERT_EQ(app->alerts().size(), 1);
-    EXPECT_TRUE(app->alerts()[0].message.endsWith(exportPath));
+    EXPECT_EQ(app->notes.size(), 5);
     EXPECT_FALSE(app->lastSavedPath());
+}
+
+TEST_F(Operations, ANotebookWithoutANameIsGivenOne)
+{
+    ASSERT_TRUE(app->exportNotebook("nb-ideen", exportPath));
+    // As another program may have written it: without the constraint.
+    ASSERT_TRUE(Database(exportPath, Database::Mode::singleFile).exec(R"(
+        ALTER TABLE notebooks RENAME TO constrained;
+        CREATE TABLE notebooks AS SELECT * FROM constrained;
+        DROP TABLE constrained)"));
+    for (const char* name : {"NULL", "' '"}) {
+        ASSERT_TRUE(
+            Database(exportPath, Database::Mode::singleFile).exec(std::string("UPDATE notebooks SET name=") + name));
+        ASSERT_TRUE(app->importNotebook(exportPath));
+        EXPECT_EQ(app->activeNotebook()->name, "Allgemein") << name;
+    }
 }
 
 TEST_F(Operations, AnExportNeverReplacesTheStoreAndAFailedOneIsNotRemembered)

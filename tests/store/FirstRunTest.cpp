@@ -1,5 +1,6 @@
 #include "store/FirstRun.h"
 
+#include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "platform/TemporaryFolder.h"
 #include "store/SeedData.h"
@@ -30,6 +31,7 @@ TEST_F(FirstRunTest, TakesOverTheFilesOfAnEarlierVersion)
         "created: 2020-01-01T01:00:00+01:00\nupdated: 2020-01-01T00:00:00.5Z\n---\n\nBody\n");
     leave("Notes/windows.md", "---\r\nnotebook: PERSÖNLICH\r\ncreated: 2019-01-01T00:00:00Z\r\n---\r\nBody");
     leave("Notes/unclosed.md", "---\ntitle: Offen\nkein Ende\n");
+    leave("Notes/nameless.md", "---\nnotebook:\n---\nOhne");
     for (const char* ignored : {"Notes/upper.MD", "Notes/folder/nested.md"})
         leave(ignored, "x");
     const Todo todo{.id = "mine", .text = "Packen"};
@@ -43,12 +45,35 @@ TEST_F(FirstRunTest, TakesOverTheFilesOfAnEarlierVersion)
         (QList<Note>{
             {"windows", "windows", "nb-persoenlich", {}, 1'546'300'800, now, "Body"},
             {"trip", "Rom: Tag 1", "nb-reisen-europa", {"a", "b"}, 1'577'836'800, now, "Body\n"},
+            {"nameless", "nameless", "nb-allgemein", {}, now, now, "Ohne"},
             {"plain.v2", "plain.v2", "nb-arbeit", {}, now, now, "Just text"},
             {"unclosed", "unclosed", "nb-arbeit", {}, now, now, "---\ntitle: Offen\nkein Ende\n"},
         }));
     EXPECT_EQ(db.loadNotebooks()->last(), (Notebook{"nb-reisen-europa", "Reisen Europa", "ff2d78", 100}));
+    EXPECT_TRUE(db.loadNotebooks()->contains(Notebook{"nb-allgemein", "Allgemein", "ff2d78", 100}));
     EXPECT_EQ(db.loadTodos(), QList{todo});
     EXPECT_EQ(db.meta(MetaKey::settings).value(), "as it was");
+}
+
+TEST_F(FirstRunTest, LeavesFilesTooLargeForTheirKindUnreadAndNamesThem)
+{
+    const std::pair<const char*, qint64> files[] = {{"Notes/a.md", FileLimits::noteFile},
+        {"Notes/b huge.md", FileLimits::noteFile + 1}, {"Notes/c.md", FileLimits::noteFile},
+        {"todos.json", FileLimits::olderTasks + 1}, {"settings.json", FileLimits::settingsFile + 1}};
+    for (const auto& [name, size] : files) {
+        leave(name, "");
+        ASSERT_TRUE(QFile::resize(folder.filePath(name), size));
+    }
+    leave("Notes/d beyond the others.md", "Klein");
+
+    const FirstRun::Result result = seed();
+    ASSERT_TRUE(result.succeeded);
+    EXPECT_EQ(result.tooLarge,
+        (QStringList{"Notes/b huge.md", "Notes/d beyond the others.md", "todos.json", "settings.json"}));
+    EXPECT_EQ(result.unreadable, QStringList());
+    EXPECT_EQ(db.loadNotes()->size(), 2);
+    EXPECT_EQ(db.loadTodos(), SeedData::todos());
+    EXPECT_FALSE(db.meta(MetaKey::settings));
 }
 
 TEST(FirstRun, TakesWhatTheEarlierFilesHoldNamesWhatTheyDoNotAndFillsInTheRest)

@@ -75,7 +75,7 @@ QCoro::Task<> AttachmentActions::upload(QString path, QString noteID)
 {
     const QPointer alive(this);
     const AttachmentResult result = co_await m_state.addAttachment(path, noteID);
-    if (const auto failure = failureText(result); failure && alive)
+    if (const auto failure = failureText(result, path); failure && alive)
         report(*failure);
 }
 

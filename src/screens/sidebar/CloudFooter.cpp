@@ -49,7 +49,8 @@ QString pictureFilter()
 
 QCoro::Task<> changePicture(AppState& state, QPointer<QWidget> footer, QString path)
 {
-    const auto failure = failureText(co_await state.setProfilePicture(path));
+    const AttachmentResult result = co_await state.setProfilePicture(path);
+    const auto failure = failureText(result, path);
     if (failure && footer)
         alert(footer, {"Profilbild", "Profile picture"}, *failure);
 }

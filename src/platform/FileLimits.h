@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+/// The largest file of each kind that is taken from outside. A larger one is refused before it is read, with a message
+/// that names it. Each keeps the program within 2 GiB of memory, whatever the file holds.
+namespace penvar::FileLimits {
+
+inline constexpr qint64 mebibyte = 1 << 20;
+
+/// A text file that becomes a note, also a note file of the older store. A note is held several times over while it is
+/// stored, shown and laid out: about ten times its size in all, and some fifty times when it is one long line.
+inline constexpr qint64 noteFile = 32 * mebibyte;
+/// The notes of one import together: the files opened at once, or the note files of the older store. All of them are
+/// held, though only the last is shown.
+inline constexpr qint64 notesTogether = 64 * mebibyte;
+/// The task list of the older store.
+inline constexpr qint64 olderTasks = 16 * mebibyte;
+/// The settings of the older store, and the user defaults: a few dozen values each.
+inline constexpr qint64 settingsFile = 1 * mebibyte;
+/// A notebook file with the journal beside it. It is copied before it is opened, and all of its notes are read into
+/// memory, and then again from the store. Each of its notes is held to the limit of a note file as well.
+inline constexpr qint64 notebookFile = 128 * mebibyte;
+/// An attachment is read, sealed and sent in one piece, so it is in memory about three times over.
+inline constexpr qint64 attachment = 256 * mebibyte;
+/// A picture for the profile. It is decoded at the size that is kept.
+inline constexpr qint64 picture = 128 * mebibyte;
+
+} // namespace penvar::FileLimits
