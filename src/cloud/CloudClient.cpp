@@ -78,8 +78,9 @@ QString blobPath(const QString& id)
 
 } // namespace
 
-CloudClient::CloudClient(const QString& baseURL)
+CloudClient::CloudClient(const QString& baseURL, HttpDeadlines deadlines)
     : m_baseURL(Text::trimBlanks(baseURL))
+    , m_http(deadlines)
 {
     while (m_baseURL.endsWith('/'))
         m_baseURL.chop(1);
@@ -124,19 +125,20 @@ QCoro::Task<> CloudClient::deleteAccount(QString token)
 
 QCoro::Task<CloudSyncResult> CloudClient::sync(QString token, qint64 since, QList<CloudRecord> records)
 {
-    const QByteArray answer =
-        co_await send("POST", "/api/sync", token, syncBody(since, records), "application/json", maxSyncAnswerSize);
+    // Both ways it may carry the whole account.
+    const QByteArray answer = co_await send(
+        "POST", "/api/sync", token, syncBody(since, records), "application/json", maxSyncAnswerSize, true);
     co_return syncResult(decoded(answer), since);
 }
 
 QCoro::Task<CloudQuota> CloudClient::putBlob(QString token, QString id, QByteArray bytes)
 {
-    co_return quota(co_await send("PUT", blobPath(id), token, bytes, "application/octet-stream"));
+    co_return quota(co_await send("PUT", blobPath(id), token, bytes, "application/octet-stream", 0, true));
 }
 
 QCoro::Task<QByteArray> CloudClient::getBlob(QString token, QString id)
 {
-    return send("GET", blobPath(id), token, {}, "application/octet-stream", maxBlobSize);
+    return send("GET", blobPath(id), token, {}, "application/octet-stream", maxBlobSize, true);
 }
 
 QCoro::Task<CloudQuota> CloudClient::deleteBlob(QString token, QString id)
@@ -154,10 +156,10 @@ QCoro::Task<CloudSession> CloudClient::signIn(QString path, QString email, QStri
     co_return session;
 }
 
-QCoro::Task<QByteArray> CloudClient::send(
-    QByteArray method, QString path, QString token, QByteArray body, QByteArray contentType, qint64 maxAnswerSize)
+QCoro::Task<QByteArray> CloudClient::send(QByteArray method, QString path, QString token, QByteArray body,
+    QByteArray contentType, qint64 maxAnswerSize, bool isBulk)
 {
-    HttpRequest request{.method = method, .url = QUrl(m_baseURL + path), .body = body};
+    HttpRequest request{.method = method, .url = QUrl(m_baseURL + path), .body = body, .isBulk = isBulk};
     if (maxAnswerSize)
         request.maxAnswerSize = maxAnswerSize;
     request.headers["User-Agent"] = userAgent;
@@ -172,9 +174,7 @@ QCoro::Task<QByteArray> CloudClient::send(
         const QString message = QJsonDocument::fromJson(response.body)[u"error"].toString();
         throw CloudError(CloudError::Kind::http, response.status, message);
     } catch (const HttpError& error) {
-        if (!error.tooLargeFrom().isEmpty())
-            throw CloudError::answerTooLarge(error.tooLargeFrom());
-        throw CloudError(CloudError::Kind::transport);
+        throw CloudError::of(error);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "platform/Http.h"
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace penvar {
 namespace {
@@ -145,11 +147,38 @@ private:
     QMetaObject::Connection m_arrived;
 };
 
-HttpResponse responseOf(QNetworkReply& reply, BoundedBody& body)
+/// Stops a reply that has not finished by the deadline, however steadily its answer trickles in.
+class Deadline {
+public:
+    Deadline(QNetworkReply* reply, const QDeadlineTimer& deadline)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.callOnTimeout(reply, [this, reply] {
+            // An answer that is whole waits only for its waiter to resume.
+            if (reply->isFinished())
+                return;
+            m_passed = true;
+            reply->abort();
+        });
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
+        m_timer.start(std::max(left, std::chrono::milliseconds(0)));
+    }
+
+    bool hasPassed() const { return m_passed; }
+
+private:
+    /// It goes with the waiter, which the reply may outlive when the `Http` goes away.
+    QTimer m_timer;
+    bool m_passed = false;
+};
+
+HttpResponse responseOf(QNetworkReply& reply, BoundedBody& body, const Deadline& deadline)
 {
     if (body.isTooLarge())
         throw HttpError::answerTooLarge(reply.url());
-    // Nothing but the transfer time-out aborts a reply that somebody still waits for.
+    if (deadline.hasPassed())
+        throw HttpError::answerTooSlow();
+    // Nothing else but the time-out for silence aborts a reply that somebody still waits for.
     if (reply.error() == QNetworkReply::OperationCanceledError)
         throw HttpError({"Die Anfrage hat zu lange gedauert.", "The request timed out."});
 
@@ -189,20 +218,30 @@ struct Finished {
 
 } // namespace
 
-HttpError::HttpError(Wording description)
+HttpError::HttpError(Wording description, Kind kind)
     : std::runtime_error(description.english.toStdString())
     , m_description(std::move(description))
+    , m_kind(kind)
 {
 }
 
 HttpError HttpError::answerTooLarge(const QUrl& url)
 {
-    HttpError error(Wording{"Die Antwort von %1 ist zu groß.", "The answer of %1 is too large."}.arg(url.host()));
+    HttpError error(
+        Wording{"Die Antwort von %1 ist zu groß.", "The answer of %1 is too large."}.arg(url.host()), Kind::tooLarge);
     error.m_tooLargeFrom = url.host();
     return error;
 }
 
-Http::Http() = default;
+HttpError HttpError::answerTooSlow()
+{
+    return HttpError({"Der Server antwortet zu langsam.", "The server answers too slowly."}, Kind::tooSlow);
+}
+
+Http::Http(HttpDeadlines deadlines)
+    : m_deadlines(deadlines)
+{
+}
 
 Http::~Http()
 {
@@ -214,15 +253,17 @@ Http::~Http()
 QCoro::Task<HttpResponse> Http::send(HttpRequest request)
 {
     const QUrl origin = request.url;
+    const QDeadlineTimer deadline(request.isBulk ? m_deadlines.bulk : m_deadlines.ordinary);
     for (int redirects = 0; redirects <= maxRedirects; ++redirects) {
         Finished finished{start(request), &m_waiting};
         BoundedBody body(finished.reply, request.maxAnswerSize);
+        const Deadline late(finished.reply, deadline);
         co_await finished;
         finished.reply->deleteLater();
         if (m_closing)
             throw Cancelled();
 
-        HttpResponse response = responseOf(*finished.reply, body);
+        HttpResponse response = responseOf(*finished.reply, body, late);
         if (!isRedirect(response))
             co_return response;
 

@@ -67,12 +67,16 @@ bool AppState::removeAccount(const QString& id)
 
 QCoro::Task<> AppState::syncNow()
 {
+    // The round under way may have passed an account already, or failed on it.
+    m_syncRoundWanted = true;
     if (isSyncing())
         co_return;
     isSyncing = true;
-    const QList<DAVAccount> accounts = davAccounts();
-    for (const DAVAccount& account : accounts)
-        co_await syncAccount(account);
+    while (std::exchange(m_syncRoundWanted, false)) {
+        const QList<DAVAccount> accounts = davAccounts();
+        for (const DAVAccount& account : accounts)
+            co_await syncAccount(account);
+    }
     isSyncing = false;
 }
 

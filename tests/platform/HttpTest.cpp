@@ -52,6 +52,42 @@ TEST(Http, redirectsKeepMethodAndBodyButCredentialsStayWithTheirServer)
     EXPECT_FALSE(stranger.requests[0].headers.contains("authorization"));
 }
 
+TEST(Http, anAnswerThatTricklesIsRefused)
+{
+    using Kind = HttpError::Kind;
+    // 63 bytes, which take 0.13 s with a pause of 2 ms after each, and 1.3 s with one of 20 ms.
+    const QByteArray shortAnswer = ScriptedServer::answer(200, "ok");
+    const struct {
+        const char* what;
+        QByteArray method;
+        QByteArray answer;
+        std::chrono::milliseconds trickle;
+        bool isBulk;
+        std::optional<Kind> refusal;
+    } cases[] = {
+        {"a steady answer within the deadline", "GET", shortAnswer, 2ms, false, {}},
+        {"an answer that trickles past it", "GET", shortAnswer, 20ms, false, Kind::tooSlow},
+        {"a long listing at that pace", "REPORT", "HTTP/1.1 207 Multi-Status\r\nContent-Length: 999\r\n\r\n", 20ms,
+            false, Kind::tooSlow},
+        {"a bulk transfer, which has longer", "GET", shortAnswer, 20ms, true, {}},
+    };
+    Http http({.ordinary = 600ms, .bulk = 5s});
+    for (const auto& row : cases) {
+        ScriptedServer server(always(row.answer));
+        server.trickle = row.trickle;
+        server.endlessly = row.method == "REPORT" ? "x" : "";
+        HttpRequest request = signedReport(server.url());
+        request.method = row.method;
+        request.isBulk = row.isBulk;
+        try {
+            EXPECT_EQ(finish(http.send(request)).body, "ok") << row.what;
+            EXPECT_FALSE(row.refusal) << row.what << " was taken";
+        } catch (const HttpError& error) {
+            EXPECT_EQ(std::optional(error.kind()), row.refusal) << row.what << ": " << error.what();
+        }
+    }
+}
+
 TEST(Http, credentialsAreSharedWithinOneSiteOnly)
 {
     const std::tuple<const char*, const char*, bool> cases[] = {

@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using State = DAVSyncStatus::State;
+using namespace std::chrono_literals;
 
 /// A device with an account on the server.
 struct Device : TestState {
@@ -361,6 +362,33 @@ TEST_F(CalendarSyncTest, aCalendarDeletedOnTheServerGoesOnceItHoldsNothingUnsent
     converge();
     EXPECT_EQ(b.event().summary, "Unsent");
     EXPECT_EQ(a->davCalendars().size(), 1);
+}
+
+TEST_F(CalendarSyncTest, aServerThatTricklesHoldsUpAnotherAccountOnlyUntilTheDeadline)
+{
+    Radicale trickling;
+    trickling.addCalendar("slow", "Slow");
+    a.deadlines.ordinary = 3s;
+    a.restart();
+    trickling.connect(a.state());
+    server.connect(a.state());
+    // Its listing would take a minute at this pace, without a pause long enough to count as silence.
+    trickling.relay.trickle = 50ms;
+    trickling.relay.requests.clear();
+    server.put("home/fresh.ics", vcalendar(vevent("DTSTART;VALUE=DATE:20260702|SUMMARY:Fresh")));
+
+    a->syncNow();
+    ASSERT_TRUE(waitUntil([&] { return !trickling.relay.requests.isEmpty(); }));
+    a->syncNow();
+    ASSERT_TRUE(waitUntil([&] { return a.shows().contains("2026-07-02 00:00 Fresh"); }, 20s));
+
+    // Meanwhile the second round has begun with the slow account, and an edit does not wait for it.
+    a.create("Meanwhile");
+    EXPECT_TRUE(waitUntil([&] { return server.contents("home").contains("Meanwhile"); }, 2s));
+    ASSERT_TRUE(waitUntil([&] { return !a->isSyncing(); }, 20s));
+    EXPECT_EQ(trickling.relay.requests.size(), 2) << "one listing in each round";
+    EXPECT_EQ(a.status().message(), "Fehler: Der Server antwortet zu langsam.");
+    EXPECT_EQ(a->syncStatus().value(a->davAccounts().value(1).id).state, State::ok);
 }
 
 TEST_F(CalendarSyncTest, anEditDuringTheUploadIsSentAfterItByTheSameRun)

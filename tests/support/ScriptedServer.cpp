@@ -4,6 +4,7 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace penvar {
 namespace {
@@ -108,6 +109,20 @@ void ScriptedServer::keepSending(QTcpSocket* socket)
     refill();
 }
 
+void ScriptedServer::trickleOut(QTcpSocket* socket, QByteArray bytes)
+{
+    auto* timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [this, socket, timer, bytes, sent = qsizetype(0)]() mutable {
+        if (sent == bytes.size() && !endlessly.isEmpty())
+            bytes += endlessly;
+        if (sent < bytes.size())
+            return void(socket->write(bytes.mid(sent++, 1)));
+        timer->stop();
+        socket->disconnectFromHost();
+    });
+    timer->start(trickle);
+}
+
 void ScriptedServer::serve(QTcpSocket* socket)
 {
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received = QByteArray()]() mutable {
@@ -116,7 +131,9 @@ void ScriptedServer::serve(QTcpSocket* socket)
         if (!request)
             return;
         requests.append(*request);
-        if (const auto reply = script(*request)) {
+        if (const auto reply = script(*request); reply && trickle.count() > 0) {
+            trickleOut(socket, *reply);
+        } else if (reply) {
             socket->write(*reply);
             if (endlessly.isEmpty())
                 socket->disconnectFromHost();
