@@ -21,8 +21,9 @@ CloudError CloudError::of(const HttpError& error)
     using Failure = HttpError::Kind;
     switch (error.kind()) {
     case Failure::tooLarge: return answerTooLarge(error.tooLargeFrom());
-    case Failure::tooSlow: {
-        CloudError result(Kind::tooSlow);
+    case Failure::tooSlow:
+    case Failure::refusedRedirect: {
+        CloudError result(error.kind() == Failure::tooSlow ? Kind::tooSlow : Kind::refusedRedirect);
         // The service was reached, and the user may be able to tell what is wrong with it.
         result.m_cause = error.description();
         return result;
@@ -56,6 +57,8 @@ QString CloudError::summary() const
         return "too large(" + m_serverMessage + ')';
     if (m_kind == Kind::tooSlow)
         return "too slow";
+    if (m_kind == Kind::refusedRedirect)
+        return "redirect refused";
     return m_kind == Kind::transport ? "transport" : "decode";
 }
 

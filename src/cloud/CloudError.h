@@ -11,7 +11,7 @@ namespace penvar {
 /// Why something that needs the sync service did not work.
 class CloudError : public std::exception {
 public:
-    enum class Kind { transport, decode, http, tooLarge, tooSlow };
+    enum class Kind { transport, decode, http, tooLarge, tooSlow, refusedRedirect };
 
     explicit CloudError(Kind kind, int status = 0, QString serverMessage = {});
     /// The answer of `host` grew past what its kind of request takes.
@@ -26,7 +26,7 @@ public:
 
     /// For the user. The server's message stays as it came.
     Wording description() const;
-    /// For the command line: "transport", "decode", "too large(host)", "too slow" or
+    /// For the command line: "transport", "decode", "too large(host)", "too slow", "redirect refused" or
     /// "http(500, message)".
     QString summary() const;
 

@@ -238,6 +238,13 @@ HttpError HttpError::answerTooSlow()
     return HttpError({"Der Server antwortet zu langsam.", "The server answers too slowly."}, Kind::tooSlow);
 }
 
+HttpError HttpError::foreignRedirect()
+{
+    return HttpError(
+        {"Der Server hat auf eine fremde Adresse umgeleitet.", "The server redirected to a foreign address."},
+        Kind::refusedRedirect);
+}
+
 Http::Http(HttpDeadlines deadlines)
     : m_deadlines(deadlines)
 {
@@ -270,14 +277,12 @@ QCoro::Task<HttpResponse> Http::send(HttpRequest request)
         const QUrl target = request.url.resolved(QUrl::fromEncoded(response.headers.value("location")));
         if (isSecure(request.url) && !isSecure(target))
             throw HttpError({"Der Server hat auf eine unverschlüsselte Adresse umgeleitet.",
-                "The server redirected to an unencrypted address."});
-        if (!sharesCredentials(origin, target)) {
-            // Such a body is the user's data, or the password itself.
-            if (request.method == "POST" || request.method == "PUT")
-                throw HttpError({"Der Server hat auf eine fremde Adresse umgeleitet.",
-                    "The server redirected to a foreign address."});
-            request.headers.remove("Authorization");
-        }
+                                "The server redirected to an unencrypted address."},
+                HttpError::Kind::refusedRedirect);
+        // What another server answers would stand in for the account's own data: a listing of calendars, or the
+        // records of a sync. Whatever the method, it is not asked.
+        if (!sharesCredentials(origin, target))
+            throw HttpError::foreignRedirect();
         request.url = target;
     }
     throw HttpError({"Der Server hat zu oft umgeleitet.", "The server redirected too often."});

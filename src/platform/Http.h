@@ -21,7 +21,7 @@ namespace penvar {
 struct HttpRequest {
     QByteArray method = "GET";
     QUrl url;
-    /// "Authorization" follows a redirect only where `Http::sharesCredentials` allows it, as does a POST or PUT.
+    /// They follow each redirect, since a redirect is followed only where `Http::sharesCredentials` allows it.
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
     /// The longest silence that is put up with. A large transfer may take longer as a whole, up to its deadline.
@@ -65,12 +65,15 @@ public:
         tooLarge,
         /// The answer did not come whole within its deadline.
         tooSlow,
+        /// A redirect pointed at an address that the request must not go to.
+        refusedRedirect,
     };
 
     /// `what()` gives the English wording, for logs.
     explicit HttpError(Wording description, Kind kind = Kind::failed);
     static HttpError answerTooLarge(const QUrl& url);
     static HttpError answerTooSlow();
+    static HttpError foreignRedirect();
 
     Kind kind() const { return m_kind; }
     /// For the user.
@@ -89,7 +92,8 @@ private:
 struct Cancelled {};
 
 /// Sends HTTP requests: certificates are checked, nothing is cached, no cookies are kept, and redirects keep method and
-/// body but never lead from https to http. It costs nothing until the first request.
+/// body but never lead from https to http, nor to a server that the request's credentials are not meant for. It costs
+/// nothing until the first request.
 ///
 /// Lifetime: the destructor resumes every waiting coroutine by throwing `Cancelled` at it, so each of them has ended
 /// and freed its frame when the destructor returns. The owner has two rules to keep:

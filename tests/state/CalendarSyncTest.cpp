@@ -391,6 +391,27 @@ TEST_F(CalendarSyncTest, aServerThatTricklesHoldsUpAnotherAccountOnlyUntilTheDea
     EXPECT_EQ(a->syncStatus().value(a->davAccounts().value(1).id).state, State::ok);
 }
 
+TEST_F(CalendarSyncTest, aListingRedirectedToAnotherServerChangesNothing)
+{
+    startWithOneEvent();
+    const QByteArray theirs =
+        "<multistatus xmlns='DAV:'><response><href>/anna/</href><propstat><prop><resourcetype>"
+        "<collection/></resourcetype></prop><status>HTTP/1.1 200 OK</status></propstat></response>"
+        "</multistatus>";
+    ScriptedServer stranger([&](const HttpRequest&) { return ScriptedServer::answer(207, theirs); });
+    server.intercept = [&](const HttpRequest& request) -> std::optional<QByteArray> {
+        if (request.headers.value("depth") != "1")
+            return std::nullopt;
+        return ScriptedServer::answer(307, {}, "Location: " + stranger.url("/anna/").toEncoded() + "\r\n");
+    };
+    const QList<DAVCalendar> calendars = a->davCalendars();
+    a.sync();
+    EXPECT_EQ(a.status().failure, HttpError::foreignRedirect().description());
+    EXPECT_EQ(a->davCalendars(), calendars);
+    EXPECT_THAT(a.shows(), ElementsAre("2026-07-10 10:00 First"));
+    EXPECT_TRUE(stranger.requests.isEmpty());
+}
+
 TEST_F(CalendarSyncTest, anEditDuringTheUploadIsSentAfterItByTheSameRun)
 {
     server.connect(a.state());

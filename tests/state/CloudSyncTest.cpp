@@ -1,4 +1,5 @@
 #include "support/CloudFixture.h"
+#include "support/ScriptedServer.h"
 
 #include <gmock/gmock.h>
 
@@ -231,14 +232,18 @@ TEST_F(CloudSyncing, AFailedRequestShowsInTheStatusAndKeepsTheChange)
 {
     encryptBoth();
     a->updateNoteTitle(note, "Kept");
+    ScriptedServer stranger([](const HttpRequest&) { return ScriptedServer::answer(200, "{}"); });
+    const CloudService::Answer redirected{307, {}, "Location: " + stranger.url("/api/sync").toEncoded() + "\r\n"};
     const QList<std::pair<CloudService::Answer, QString>> answers{{{200, "<html>"}, "Invalid server response"},
         {{200, "{}"}, "Invalid server response"}, {{502, "<html>"}, "Server error 502"},
-        {CloudService::failure(500, "down"), "Server error 500 (down)"}};
+        {CloudService::failure(500, "down"), "Server error 500 (down)"},
+        {redirected, "The server redirected to a foreign address."}};
     for (const auto& entry : answers) {
         cloud.tamper = [&](auto&, CloudService::Answer& answer) { answer = entry.first; };
         EXPECT_FALSE(a.sync());
         EXPECT_EQ(a.failure(), entry.second);
     }
+    EXPECT_TRUE(stranger.requests.isEmpty());
     inject(Fault::lostAnswer);
     EXPECT_FALSE(a.sync());
     EXPECT_EQ(a.failure(), "Server unreachable");
