@@ -147,6 +147,17 @@ private:
     QMetaObject::Connection m_arrived;
 };
 
+/// Qt's text for a failed handshake says so twice before it comes to the reason: "SSL handshake failed: Error during
+/// SSL handshake: …". The reason alone is worded by the system, and reads the same in both languages.
+QString handshakeFailure(QString text)
+{
+    for (const QString lead : {"SSL handshake failed: ", "Error during SSL handshake: "}) {
+        if (text.startsWith(lead))
+            text.remove(0, lead.size());
+    }
+    return text;
+}
+
 /// Stops a reply that has not finished by the deadline, however steadily its answer trickles in.
 class Deadline {
 public:
@@ -181,6 +192,13 @@ HttpResponse responseOf(QNetworkReply& reply, BoundedBody& body, const Deadline&
     // Nothing else but the time-out for silence aborts a reply that somebody still waits for.
     if (reply.error() == QNetworkReply::OperationCanceledError)
         throw HttpError({"Die Anfrage hat zu lange gedauert.", "The request timed out."});
+
+    if (reply.error() == QNetworkReply::SslHandshakeFailedError)
+        throw HttpError(Wording{"Keine verschlüsselte Verbindung zu %1 möglich (%2).",
+                            "No encrypted connection to %1 could be made (%2)."}
+                            .arg(reply.url().host())
+                            .arg(handshakeFailure(reply.errorString())),
+            HttpError::Kind::insecure);
 
     // Qt counts an error status as an error. With any other status, an error means that the body broke off.
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

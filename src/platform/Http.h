@@ -67,6 +67,8 @@ public:
         tooSlow,
         /// A redirect pointed at an address that the request must not go to.
         refusedRedirect,
+        /// No encrypted connection came about, or its certificate did not hold.
+        insecure,
     };
 
     /// `what()` gives the English wording, for logs.

@@ -124,9 +124,9 @@ TEST_F(CalendarSyncTest, addingAnAccountFindsItsCalendarsAndEvents)
 
 TEST_F(CalendarSyncTest, anAccountIsStoredOnlyWhenEverythingHasWorked)
 {
-    const auto failure = [&](const QString& password) -> QString {
+    const auto failure = [&](const QString& password, const QString& address = {}) -> QString {
         try {
-            finish(a->addAccount({}, server.url(), Radicale::user, password));
+            finish(a->addAccount({}, address.isEmpty() ? server.url() : address, Radicale::user, password));
         } catch (const HttpError& error) {
             EXPECT_TRUE(a->db.loadDAVAccounts()->isEmpty());
             EXPECT_FALSE(a.secrets.cached(Keychain::davPassword("dav-" + QString::number(qint64(*a.now) * 1000))));
@@ -135,6 +135,12 @@ TEST_F(CalendarSyncTest, anAccountIsStoredOnlyWhenEverythingHasWorked)
         return {};
     };
     EXPECT_EQ(failure("wrong"), loc(DAVError::noPrincipal().description()));
+    const QString withoutScheme = failure(Radicale::password, server.url().remove("http://"));
+    EXPECT_TRUE(
+        withoutScheme.startsWith("Die Adresse nennt weder http:// noch https://, daher wurde https:// versucht. "
+                                 "Keine verschlüsselte Verbindung zu 127.0.0.1 möglich ("))
+        << withoutScheme.toStdString();
+    EXPECT_EQ(withoutScheme.count("handshake", Qt::CaseInsensitive), 0) << "the reason, once, without a preamble";
 
     server.intercept = [](const HttpRequest& request) {
         const bool isListing = request.headers.value("depth") == "1";
@@ -355,7 +361,8 @@ TEST_F(CalendarSyncTest, aCalendarDeletedOnTheServerGoesOnceItHoldsNothingUnsent
 
     a.retitle("Unsent");
     a.awaitSync();
-    EXPECT_EQ(loc(a.status().failure), "HTTP 404 – Home");
+    EXPECT_EQ(a.status().failure, DAVError::calendarGone("Home").description());
+    EXPECT_TRUE(loc(a.status().failure).startsWith("Der Kalender „Home“ ist nicht mehr auf dem Server."));
     CalEvent rescued = a.event();
     rescued.calendarID = a.calendar("Work").id;
     ASSERT_TRUE(a->saveEvent(rescued));

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -127,6 +128,12 @@ void ScriptedServer::serve(QTcpSocket* socket)
 {
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received = QByteArray()]() mutable {
         received += socket->readAll();
+        // A server that speaks only http takes the greeting of an encrypted connection for a bad request.
+        constexpr char handshakeRecord = 0x16;
+        if (received.startsWith(handshakeRecord) && !qobject_cast<QSslSocket*>(socket)) {
+            socket->write(answer(400, "Bad Request"));
+            return socket->disconnectFromHost();
+        }
         const auto request = parseRequest(received);
         if (!request)
             return;
