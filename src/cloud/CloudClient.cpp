@@ -55,12 +55,36 @@ QByteArray syncBody(qint64 since, const QList<CloudRecord>& records)
     return encoded({{"since", since}, {"records", wire}});
 }
 
+/// A counter that the service names, or the one that was sent when it names none.
+qint64 cursorOf(const QJsonObject& answer, qint64 since)
+{
+    const QJsonValue cursor = answer["cursor"];
+    if (cursor.isUndefined())
+        return since;
+    // Anything but a whole number of at least 0 gives the default.
+    const qint64 counter = cursor.toInteger(-1);
+    if (counter < 0)
+        throw CloudError(CloudError::Kind::decode);
+    return counter;
+}
+
+/// A list of objects, which an answer of another shape would stand in for.
+QJsonArray objectsOf(const QJsonObject& answer, QStringView name)
+{
+    const QJsonArray list = answer[name].toArray();
+    const bool isList = answer[name].isArray()
+        && std::all_of(list.begin(), list.end(), [](const QJsonValue& entry) { return entry.isObject(); });
+    if (!isList)
+        throw CloudError(CloudError::Kind::decode);
+    return list;
+}
+
 CloudSyncResult syncResult(const QJsonObject& answer, qint64 since)
 {
-    CloudSyncResult result{.cursor = answer["cursor"].toInteger(since)};
-    for (const QJsonValue record : answer["records"].toArray())
+    CloudSyncResult result{.cursor = cursorOf(answer, since)};
+    for (const QJsonValue record : objectsOf(answer, u"records"))
         result.records += fromWire(record);
-    for (const QJsonValue entry : answer["results"].toArray())
+    for (const QJsonValue entry : objectsOf(answer, u"results"))
         result.results.append({.status = entry[u"status"].toString(), .record = fromWire(entry[u"record"])});
     return result;
 }
