@@ -147,15 +147,13 @@ private:
     QMetaObject::Connection m_arrived;
 };
 
-/// Qt's text for a failed handshake says so twice before it comes to the reason: "SSL handshake failed: Error during
-/// SSL handshake: …". The reason alone is worded by the system, and reads the same in both languages.
-QString handshakeFailure(QString text)
+/// Qt's text for a failed handshake says so twice before it comes to the reason, in German as in English: "SSL
+/// handshake failed: Error during SSL handshake: error:0A00010B:SSL routines::wrong version number". The reason follows
+/// the last colon and space.
+QString handshakeFailure(const QString& text)
 {
-    for (const QString lead : {"SSL handshake failed: ", "Error during SSL handshake: "}) {
-        if (text.startsWith(lead))
-            text.remove(0, lead.size());
-    }
-    return text;
+    const qsizetype lastColon = text.lastIndexOf(": ");
+    return lastColon < 0 ? text : text.mid(lastColon + 2);
 }
 
 /// Stops a reply that has not finished by the deadline, however steadily its answer trickles in.
