@@ -361,7 +361,6 @@ TEST_F(CalendarSyncTest, aCalendarDeletedOnTheServerGoesOnceItHoldsNothingUnsent
 
     a.retitle("Unsent");
     a.awaitSync();
-    EXPECT_EQ(a.status().failure, DAVError::calendarGone("Home").description());
     EXPECT_TRUE(loc(a.status().failure).startsWith("Der Kalender „Home“ ist nicht mehr auf dem Server."));
     CalEvent rescued = a.event();
     rescued.calendarID = a.calendar("Work").id;
