@@ -38,7 +38,7 @@ QCoro::Task<> AccountSync::run()
         const auto onServer = std::ranges::find(listed, calendar.id, &DAVCalendar::id);
         if (onServer == listed.end()) {
             // It is kept only for its unsent events, which the user has to move elsewhere.
-            m_refusal = DAVError::http(HttpStatus::notFound, calendar.displayName);
+            m_refusal = DAVError::calendarGone(calendar.displayName);
             continue;
         }
         const bool pushed = co_await push(calendar);

@@ -273,6 +273,9 @@ QCoro::Task<QString> CalDAVClient::findPrincipal()
         } catch (const DAVError&) {
             answered = true;
         } catch (const HttpError& error) {
+            // A server that trickles would take its time over every address.
+            if (error.kind() == HttpError::Kind::tooSlow)
+                throw;
             unreachable = error;
         }
     }

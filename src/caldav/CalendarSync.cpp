@@ -10,10 +10,11 @@ namespace penvar {
 
 using State = DAVSyncStatus::State;
 
-CalendarSync::CalendarSync(Database& db, SecretStore& secrets, Hooks hooks)
+CalendarSync::CalendarSync(Database& db, SecretStore& secrets, Hooks hooks, HttpDeadlines deadlines)
     : m_db(db)
     , m_secrets(secrets)
     , m_hooks(std::move(hooks))
+    , m_http(deadlines)
 {
 }
 

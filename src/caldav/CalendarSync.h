@@ -17,7 +17,7 @@ public:
         std::function<void(const QString& accountID, DAVSyncStatus::State state, const Wording& failure)> status;
     };
 
-    CalendarSync(Database& db, SecretStore& secrets, Hooks hooks);
+    CalendarSync(Database& db, SecretStore& secrets, Hooks hooks, HttpDeadlines deadlines = {});
 
     /// Finds the account's calendars on its server, and stores the account only if that and the keychain have worked.
     /// Throws `HttpError`.

@@ -55,6 +55,17 @@ DAVError DAVError::notStored()
     return DAVError({"Die Kalenderdaten konnten nicht gespeichert werden.", "The calendar data could not be saved."});
 }
 
+DAVError DAVError::calendarGone(const QString& name)
+{
+    const Wording calendar = name.isEmpty() ? Wording{"Kalender", "Calendar"} : Wording::verbatim(name);
+    return DAVError(Wording{"Der Kalender „%1“ ist nicht mehr auf dem Server. Seine ungesendeten Termine bleiben hier, "
+                            "bis du sie in einen anderen Kalender verschiebst.",
+                        "The calendar “%1” is no longer on the server. Its unsent events stay here until you move "
+                        "them to another calendar."}
+                        .arg(calendar),
+        HttpStatus::notFound);
+}
+
 DAVError DAVError::http(int status, const QString& text)
 {
     // The status and the server's own text read the same in both languages.

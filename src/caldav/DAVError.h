@@ -15,6 +15,8 @@ public:
     static DAVError noPassword();
     static DAVError passwordNotStored();
     static DAVError notStored();
+    /// The calendar of that name is no longer listed. What has not been sent of it stays on the device.
+    static DAVError calendarGone(const QString& name);
     static DAVError http(int status, const QString& text = {});
 
     /// The HTTP status, or 0 for the other errors.

@@ -55,12 +55,36 @@ QByteArray syncBody(qint64 since, const QList<CloudRecord>& records)
     return encoded({{"since", since}, {"records", wire}});
 }
 
+/// A counter that the service names, or the one that was sent when it names none.
+qint64 cursorOf(const QJsonObject& answer, qint64 since)
+{
+    const QJsonValue cursor = answer["cursor"];
+    if (cursor.isUndefined())
+        return since;
+    // Anything but a whole number of at least 0 gives the default.
+    const qint64 counter = cursor.toInteger(-1);
+    if (counter < 0)
+        throw CloudError(CloudError::Kind::decode);
+    return counter;
+}
+
+/// A list of objects, which an answer of another shape would stand in for.
+QJsonArray objectsOf(const QJsonObject& answer, QStringView name)
+{
+    const QJsonArray list = answer[name].toArray();
+    const bool isList = answer[name].isArray()
+        && std::all_of(list.begin(), list.end(), [](const QJsonValue& entry) { return entry.isObject(); });
+    if (!isList)
+        throw CloudError(CloudError::Kind::decode);
+    return list;
+}
+
 CloudSyncResult syncResult(const QJsonObject& answer, qint64 since)
 {
-    CloudSyncResult result{.cursor = answer["cursor"].toInteger(since)};
-    for (const QJsonValue record : answer["records"].toArray())
+    CloudSyncResult result{.cursor = cursorOf(answer, since)};
+    for (const QJsonValue record : objectsOf(answer, u"records"))
         result.records += fromWire(record);
-    for (const QJsonValue entry : answer["results"].toArray())
+    for (const QJsonValue entry : objectsOf(answer, u"results"))
         result.results.append({.status = entry[u"status"].toString(), .record = fromWire(entry[u"record"])});
     return result;
 }
@@ -78,8 +102,9 @@ QString blobPath(const QString& id)
 
 } // namespace
 
-CloudClient::CloudClient(const QString& baseURL)
+CloudClient::CloudClient(const QString& baseURL, HttpDeadlines deadlines)
     : m_baseURL(Text::trimBlanks(baseURL))
+    , m_http(deadlines)
 {
     while (m_baseURL.endsWith('/'))
         m_baseURL.chop(1);
@@ -124,19 +149,20 @@ QCoro::Task<> CloudClient::deleteAccount(QString token)
 
 QCoro::Task<CloudSyncResult> CloudClient::sync(QString token, qint64 since, QList<CloudRecord> records)
 {
-    const QByteArray answer =
-        co_await send("POST", "/api/sync", token, syncBody(since, records), "application/json", maxSyncAnswerSize);
+    // Both ways it may carry the whole account.
+    const QByteArray answer = co_await send(
+        "POST", "/api/sync", token, syncBody(since, records), "application/json", maxSyncAnswerSize, true);
     co_return syncResult(decoded(answer), since);
 }
 
 QCoro::Task<CloudQuota> CloudClient::putBlob(QString token, QString id, QByteArray bytes)
 {
-    co_return quota(co_await send("PUT", blobPath(id), token, bytes, "application/octet-stream"));
+    co_return quota(co_await send("PUT", blobPath(id), token, bytes, "application/octet-stream", 0, true));
 }
 
 QCoro::Task<QByteArray> CloudClient::getBlob(QString token, QString id)
 {
-    return send("GET", blobPath(id), token, {}, "application/octet-stream", maxBlobSize);
+    return send("GET", blobPath(id), token, {}, "application/octet-stream", maxBlobSize, true);
 }
 
 QCoro::Task<CloudQuota> CloudClient::deleteBlob(QString token, QString id)
@@ -154,10 +180,10 @@ QCoro::Task<CloudSession> CloudClient::signIn(QString path, QString email, QStri
     co_return session;
 }
 
-QCoro::Task<QByteArray> CloudClient::send(
-    QByteArray method, QString path, QString token, QByteArray body, QByteArray contentType, qint64 maxAnswerSize)
+QCoro::Task<QByteArray> CloudClient::send(QByteArray method, QString path, QString token, QByteArray body,
+    QByteArray contentType, qint64 maxAnswerSize, bool isBulk)
 {
-    HttpRequest request{.method = method, .url = QUrl(m_baseURL + path), .body = body};
+    HttpRequest request{.method = method, .url = QUrl(m_baseURL + path), .body = body, .isBulk = isBulk};
     if (maxAnswerSize)
         request.maxAnswerSize = maxAnswerSize;
     request.headers["User-Agent"] = userAgent;
@@ -172,9 +198,7 @@ QCoro::Task<QByteArray> CloudClient::send(
         const QString message = QJsonDocument::fromJson(response.body)[u"error"].toString();
         throw CloudError(CloudError::Kind::http, response.status, message);
     } catch (const HttpError& error) {
-        if (!error.tooLargeFrom().isEmpty())
-            throw CloudError::answerTooLarge(error.tooLargeFrom());
-        throw CloudError(CloudError::Kind::transport);
+        throw CloudError::of(error);
     }
 }
 

@@ -33,7 +33,7 @@ struct CloudQuota {
 /// Destroying the client unwinds whoever waits for it, as `Http` describes.
 class CloudClient {
 public:
-    explicit CloudClient(const QString& baseURL);
+    explicit CloudClient(const QString& baseURL, HttpDeadlines deadlines = {});
 
     /// A typed address as it is used and stored: without blanks, and with "https://" unless it names its scheme.
     static QString normalizedBaseURL(const QString& typed);
@@ -53,9 +53,9 @@ public:
 
 private:
     QCoro::Task<CloudSession> signIn(QString path, QString email, QString password, QString device);
-    /// `maxAnswerSize` 0 keeps the short default of `HttpRequest`.
+    /// `maxAnswerSize` 0 keeps the short default of `HttpRequest`. A bulk transfer has the longer deadline.
     QCoro::Task<QByteArray> send(QByteArray method, QString path, QString token, QByteArray body = {},
-        QByteArray contentType = "application/json", qint64 maxAnswerSize = 0);
+        QByteArray contentType = "application/json", qint64 maxAnswerSize = 0, bool isBulk = false);
 
     QString m_baseURL;
     Http m_http;

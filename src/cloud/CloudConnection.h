@@ -7,11 +7,11 @@ namespace penvar {
 /// Everything that lasts from a sign-in to its sign-out. Destroying it unwinds whatever still waits for the service, so
 /// a late answer can never reach the next account.
 struct CloudConnection {
-    CloudConnection(
-        const QString& baseURL, const QString& token, Database& db, LocalVault& vault, CloudSync::Hooks hooks)
+    CloudConnection(const QString& baseURL, const QString& token, Database& db, LocalVault& vault,
+        CloudSync::Hooks hooks, HttpDeadlines deadlines)
         : token(token)
         , sync(db, vault, client, token, std::move(hooks))
-        , client(baseURL)
+        , client(baseURL, deadlines)
     {
     }
 

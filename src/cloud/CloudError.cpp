@@ -16,10 +16,28 @@ CloudError CloudError::answerTooLarge(const QString& host)
     return CloudError(Kind::tooLarge, 0, host);
 }
 
+CloudError CloudError::of(const HttpError& error)
+{
+    using Failure = HttpError::Kind;
+    switch (error.kind()) {
+    case Failure::tooLarge: return answerTooLarge(error.tooLargeFrom());
+    case Failure::tooSlow:
+    case Failure::refusedRedirect: {
+        CloudError result(error.kind() == Failure::tooSlow ? Kind::tooSlow : Kind::refusedRedirect);
+        // The service was reached, and the user may be able to tell what is wrong with it.
+        result.m_cause = error.description();
+        return result;
+    }
+    default: return CloudError(Kind::transport);
+    }
+}
+
 Wording CloudError::description() const
 {
     if (m_kind == Kind::tooLarge)
         return DAVSyncStatus::answerTooLarge(m_serverMessage);
+    if (!m_cause.isEmpty())
+        return m_cause;
     if (m_kind == Kind::transport)
         return {"Server nicht erreichbar", "Server unreachable"};
     if (m_kind == Kind::decode)
@@ -37,6 +55,10 @@ QString CloudError::summary() const
         return QString("http(%1, %2)").arg(m_status).arg(m_serverMessage);
     if (m_kind == Kind::tooLarge)
         return "too large(" + m_serverMessage + ')';
+    if (m_kind == Kind::tooSlow)
+        return "too slow";
+    if (m_kind == Kind::refusedRedirect)
+        return "redirect refused";
     return m_kind == Kind::transport ? "transport" : "decode";
 }
 

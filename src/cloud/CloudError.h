@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Wording.h"
+#include "platform/Http.h"
 
 #include <QString>
 
@@ -11,11 +11,13 @@ namespace penvar {
 /// Why something that needs the sync service did not work.
 class CloudError : public std::exception {
 public:
-    enum class Kind { transport, decode, http, tooLarge };
+    enum class Kind { transport, decode, http, tooLarge, tooSlow, refusedRedirect };
 
     explicit CloudError(Kind kind, int status = 0, QString serverMessage = {});
     /// The answer of `host` grew past what its kind of request takes.
     static CloudError answerTooLarge(const QString& host);
+    /// A request that got no complete answer.
+    static CloudError of(const HttpError& error);
 
     bool isUnauthorized() const { return m_status == 401; }
     bool isOverQuota() const { return m_status == 413; }
@@ -24,7 +26,8 @@ public:
 
     /// For the user. The server's message stays as it came.
     Wording description() const;
-    /// For the command line: "transport", "decode", "too large(host)" or "http(500, message)".
+    /// For the command line: "transport", "decode", "too large(host)", "too slow", "redirect refused" or
+    /// "http(500, message)".
     QString summary() const;
 
 private:
@@ -32,6 +35,8 @@ private:
     int m_status;
     /// For `tooLarge` the host.
     QString m_serverMessage;
+    /// How the HTTP layer has worded a failure that it has seen through.
+    Wording m_cause;
 };
 
 } // namespace penvar

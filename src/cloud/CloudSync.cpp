@@ -14,6 +14,22 @@ bool carriesVault(const CloudSyncResult& answer)
         || std::ranges::any_of(answer.results, [&](const auto& result) { return isVault(result.record); });
 }
 
+/// Whether there is one result for each record that was sent, and none for another. An answer that fails this was meant
+/// for another request, or made up, and nothing of it may be taken.
+bool answersEach(const CloudSyncResult& answer, const QList<CloudRecord>& sent)
+{
+    const auto key = [](const CloudRecord& record) { return std::pair(record.kind, record.id); };
+    QList<std::pair<QString, QString>> expected;
+    for (const CloudRecord& record : sent)
+        expected += key(record);
+    QList<std::pair<QString, QString>> answered;
+    for (const CloudSyncResult::Result& result : answer.results)
+        answered += key(result.record);
+    std::ranges::sort(expected);
+    std::ranges::sort(answered);
+    return expected == answered;
+}
+
 } // namespace
 
 CloudSync::CloudSync(Database& db, LocalVault& vault, CloudClient& client, QString token, Hooks hooks)
@@ -56,6 +72,8 @@ QCoro::Task<CloudSync::Outcome> CloudSync::run()
 QCoro::Task<> CloudSync::exchange(Progress& progress, QList<CloudRecord> records)
 {
     const CloudSyncResult answer = co_await m_client.sync(m_token, progress.cursor, records);
+    if (!answersEach(answer, records))
+        throw CloudError(CloudError::Kind::decode);
     m_hooks.flush();
     // A vault that was kept from another account becomes this one's, if it has none. Until it has been sent, the
     // account's records were sent in the clear by choice, and are taken as such.
@@ -71,8 +89,6 @@ QCoro::Task<> CloudSync::exchange(Progress& progress, QList<CloudRecord> records
     progress.problems.unwritten |= report.unwritten;
     progress.problems.refused += report.refused;
     m_hooks.merged(report);
-    if (answer.results.size() < records.size())
-        throw CloudError(CloudError::Kind::decode);
 }
 
 std::optional<QList<CloudRecord>> CloudSync::outgoing(const Progress& progress)

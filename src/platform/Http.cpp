@@ -1,11 +1,13 @@
 #include "platform/Http.h"
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace penvar {
 namespace {
@@ -145,13 +147,56 @@ private:
     QMetaObject::Connection m_arrived;
 };
 
-HttpResponse responseOf(QNetworkReply& reply, BoundedBody& body)
+/// Qt's text for a failed handshake says so twice before it comes to the reason, in German as in English: "SSL
+/// handshake failed: Error during SSL handshake: error:0A00010B:SSL routines::wrong version number". The reason follows
+/// the last colon and space.
+QString handshakeFailure(const QString& text)
+{
+    const qsizetype lastColon = text.lastIndexOf(": ");
+    return lastColon < 0 ? text : text.mid(lastColon + 2);
+}
+
+/// Stops a reply that has not finished by the deadline, however steadily its answer trickles in.
+class Deadline {
+public:
+    Deadline(QNetworkReply* reply, const QDeadlineTimer& deadline)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.callOnTimeout(reply, [this, reply] {
+            // An answer that is whole waits only for its waiter to resume.
+            if (reply->isFinished())
+                return;
+            m_passed = true;
+            reply->abort();
+        });
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
+        m_timer.start(std::max(left, std::chrono::milliseconds(0)));
+    }
+
+    bool hasPassed() const { return m_passed; }
+
+private:
+    /// It goes with the waiter, which the reply may outlive when the `Http` goes away.
+    QTimer m_timer;
+    bool m_passed = false;
+};
+
+HttpResponse responseOf(QNetworkReply& reply, BoundedBody& body, const Deadline& deadline)
 {
     if (body.isTooLarge())
         throw HttpError::answerTooLarge(reply.url());
-    // Nothing but the transfer time-out aborts a reply that somebody still waits for.
+    if (deadline.hasPassed())
+        throw HttpError::answerTooSlow();
+    // Nothing else but the time-out for silence aborts a reply that somebody still waits for.
     if (reply.error() == QNetworkReply::OperationCanceledError)
         throw HttpError({"Die Anfrage hat zu lange gedauert.", "The request timed out."});
+
+    if (reply.error() == QNetworkReply::SslHandshakeFailedError)
+        throw HttpError(Wording{"Keine verschlüsselte Verbindung zu %1 möglich (%2).",
+                            "No encrypted connection to %1 could be made (%2)."}
+                            .arg(reply.url().host())
+                            .arg(handshakeFailure(reply.errorString())),
+            HttpError::Kind::insecure);
 
     // Qt counts an error status as an error. With any other status, an error means that the body broke off.
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -189,20 +234,37 @@ struct Finished {
 
 } // namespace
 
-HttpError::HttpError(Wording description)
+HttpError::HttpError(Wording description, Kind kind)
     : std::runtime_error(description.english.toStdString())
     , m_description(std::move(description))
+    , m_kind(kind)
 {
 }
 
 HttpError HttpError::answerTooLarge(const QUrl& url)
 {
-    HttpError error(Wording{"Die Antwort von %1 ist zu groß.", "The answer of %1 is too large."}.arg(url.host()));
+    HttpError error(
+        Wording{"Die Antwort von %1 ist zu groß.", "The answer of %1 is too large."}.arg(url.host()), Kind::tooLarge);
     error.m_tooLargeFrom = url.host();
     return error;
 }
 
-Http::Http() = default;
+HttpError HttpError::answerTooSlow()
+{
+    return HttpError({"Der Server antwortet zu langsam.", "The server answers too slowly."}, Kind::tooSlow);
+}
+
+HttpError HttpError::foreignRedirect()
+{
+    return HttpError(
+        {"Der Server hat auf eine fremde Adresse umgeleitet.", "The server redirected to a foreign address."},
+        Kind::refusedRedirect);
+}
+
+Http::Http(HttpDeadlines deadlines)
+    : m_deadlines(deadlines)
+{
+}
 
 Http::~Http()
 {
@@ -214,29 +276,29 @@ Http::~Http()
 QCoro::Task<HttpResponse> Http::send(HttpRequest request)
 {
     const QUrl origin = request.url;
+    const QDeadlineTimer deadline(request.isBulk ? m_deadlines.bulk : m_deadlines.ordinary);
     for (int redirects = 0; redirects <= maxRedirects; ++redirects) {
         Finished finished{start(request), &m_waiting};
         BoundedBody body(finished.reply, request.maxAnswerSize);
+        const Deadline late(finished.reply, deadline);
         co_await finished;
         finished.reply->deleteLater();
         if (m_closing)
             throw Cancelled();
 
-        HttpResponse response = responseOf(*finished.reply, body);
+        HttpResponse response = responseOf(*finished.reply, body, late);
         if (!isRedirect(response))
             co_return response;
 
         const QUrl target = request.url.resolved(QUrl::fromEncoded(response.headers.value("location")));
         if (isSecure(request.url) && !isSecure(target))
             throw HttpError({"Der Server hat auf eine unverschlüsselte Adresse umgeleitet.",
-                "The server redirected to an unencrypted address."});
-        if (!sharesCredentials(origin, target)) {
-            // Such a body is the user's data, or the password itself.
-            if (request.method == "POST" || request.method == "PUT")
-                throw HttpError({"Der Server hat auf eine fremde Adresse umgeleitet.",
-                    "The server redirected to a foreign address."});
-            request.headers.remove("Authorization");
-        }
+                                "The server redirected to an unencrypted address."},
+                HttpError::Kind::refusedRedirect);
+        // What another server answers would stand in for the account's own data: a listing of calendars, or the
+        // records of a sync. Whatever the method, it is not asked.
+        if (!sharesCredentials(origin, target))
+            throw HttpError::foreignRedirect();
         request.url = target;
     }
     throw HttpError({"Der Server hat zu oft umgeleitet.", "The server redirected too often."});

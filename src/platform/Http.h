@@ -21,11 +21,13 @@ namespace penvar {
 struct HttpRequest {
     QByteArray method = "GET";
     QUrl url;
-    /// "Authorization" follows a redirect only where `Http::sharesCredentials` allows it, as does a POST or PUT.
+    /// They follow each redirect, since a redirect is followed only where `Http::sharesCredentials` allows it.
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
-    /// The longest silence that is put up with. A large transfer may take as long as it keeps moving.
+    /// The longest silence that is put up with. A large transfer may take longer as a whole, up to its deadline.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    /// Whether this is one of the large transfers that `HttpDeadlines::bulk` allows for.
+    bool isBulk = false;
     /// The largest body that is taken, compared with the announced length before reading and again while reading.
     /// Each kind of answer names its own where it is requested. Without one, an answer is expected to be short: a few
     /// lines of JSON, or the error page of a proxy.
@@ -43,14 +45,39 @@ struct HttpResponse {
     bool ok() const { return status >= 200 && status <= 299; }
 };
 
+/// How long a whole exchange may take, from sending the request to the last byte of its answer, redirects included.
+/// Without it, a server that keeps an answer trickling would hold whoever waits for it for ever, since it is never
+/// silent for long.
+struct HttpDeadlines {
+    /// Requests and answers of up to a few megabytes: at two megabits a second, 30 MB arrive in time.
+    std::chrono::milliseconds ordinary = std::chrono::minutes(2);
+    /// A blob of 50 MiB, or a sync of a whole account, still gets through at a quarter of a megabit a second.
+    std::chrono::milliseconds bulk = std::chrono::minutes(30);
+};
+
 /// A request that got no complete answer. An answer with an error status is a response, not an error.
 class HttpError : public std::runtime_error {
 public:
-    /// `what()` gives the English wording, for logs.
-    explicit HttpError(Wording description);
-    /// The answer grew past `HttpRequest::maxAnswerSize`. Nothing of it has been kept.
-    static HttpError answerTooLarge(const QUrl& url);
+    enum class Kind {
+        /// The server could not be reached, the connection broke or fell silent, or the request could not be made.
+        failed,
+        /// The answer grew past `HttpRequest::maxAnswerSize`. Nothing of it has been kept.
+        tooLarge,
+        /// The answer did not come whole within its deadline.
+        tooSlow,
+        /// A redirect pointed at an address that the request must not go to.
+        refusedRedirect,
+        /// No encrypted connection came about, or its certificate did not hold.
+        insecure,
+    };
 
+    /// `what()` gives the English wording, for logs.
+    explicit HttpError(Wording description, Kind kind = Kind::failed);
+    static HttpError answerTooLarge(const QUrl& url);
+    static HttpError answerTooSlow();
+    static HttpError foreignRedirect();
+
+    Kind kind() const { return m_kind; }
     /// For the user.
     const Wording& description() const { return m_description; }
     /// The host whose answer was too large, or nothing.
@@ -58,6 +85,7 @@ public:
 
 private:
     Wording m_description;
+    Kind m_kind;
     QString m_tooLargeFrom;
 };
 
@@ -66,7 +94,8 @@ private:
 struct Cancelled {};
 
 /// Sends HTTP requests: certificates are checked, nothing is cached, no cookies are kept, and redirects keep method and
-/// body but never lead from https to http. It costs nothing until the first request.
+/// body but never lead from https to http, nor to a server that the request's credentials are not meant for. It costs
+/// nothing until the first request.
 ///
 /// Lifetime: the destructor resumes every waiting coroutine by throwing `Cancelled` at it, so each of them has ended
 /// and freed its frame when the destructor returns. The owner has two rules to keep:
@@ -75,7 +104,7 @@ struct Cancelled {};
 /// A task that nobody awaits may be dropped: it runs to its end, or is unwound in this way.
 class Http {
 public:
-    Http();
+    explicit Http(HttpDeadlines deadlines = {});
     ~Http();
 
     /// Throws `HttpError`.
@@ -90,6 +119,7 @@ public:
 private:
     QNetworkReply* start(const HttpRequest& request);
 
+    HttpDeadlines m_deadlines;
     std::unique_ptr<QNetworkAccessManager> m_network;
     QHash<QNetworkReply*, std::coroutine_handle<>> m_waiting;
     bool m_closing = false;

@@ -20,11 +20,13 @@ QString created(const QString& folder)
 
 } // namespace
 
-AppState::AppState(QString baseDir, SecretStore& secrets, UserDefaults& defaults, Clock clock)
+AppState::AppState(
+    QString baseDir, SecretStore& secrets, UserDefaults& defaults, Clock clock, HttpDeadlines httpDeadlines)
     : baseDir(created(baseDir))
     , clock(clock)
     , secrets(secrets)
     , defaults(defaults)
+    , httpDeadlines(httpDeadlines)
     , db(storePath(baseDir), Database::Mode::store, clock)
 {
     loadDefaults();

@@ -46,7 +46,8 @@ struct TodoSection {
 class AppState : public QObject {
 public:
     /// Opens the store in `baseDir`, but reads nothing from it before `loadOrSeed`.
-    AppState(QString baseDir, SecretStore& secrets, UserDefaults& defaults, Clock clock = systemTime);
+    AppState(QString baseDir, SecretStore& secrets, UserDefaults& defaults, Clock clock = systemTime,
+        HttpDeadlines httpDeadlines = {});
 
     /// The user's own base folder.
     static QString standardBaseDir();
@@ -58,6 +59,8 @@ public:
     const Clock clock;
     SecretStore& secrets;
     UserDefaults& defaults;
+    /// For every request to a calendar server or to the sync service.
+    const HttpDeadlines httpDeadlines;
     Database db;
 
     // Screens and selection.
@@ -273,7 +276,8 @@ public:
     QCoro::Task<> addAccount(QString label, QString serverURL, QString username, QString password);
     /// On this device only.
     bool removeAccount(const QString& id);
-    /// Synchronises every account in turn, unless that is under way. Failures show in `syncStatus`.
+    /// Synchronises every account in turn. Asked while that is under way, it returns at once, and another round follows
+    /// the one that runs. Failures show in `syncStatus`.
     QCoro::Task<> syncNow();
     QCoro::Task<> syncAccount(DAVAccount account);
     bool setCalendarEnabled(const QString& id, bool enabled);
@@ -435,6 +439,8 @@ private:
     /// The settings record is not written before it has been read, nor the defaults before they have.
     bool m_settingsLoaded = false;
     bool m_defaultsLoaded = false;
+    /// A round of `syncNow` has been asked for since the last one began.
+    bool m_syncRoundWanted = false;
     AppView m_viewBeforeSettings = AppView::notes;
     Observed<QDate> m_lastSeenDate;
     /// A timer set for midnight would be misled by sleep and by a change of time zone.
@@ -462,7 +468,7 @@ private:
 
     mutable EventExpansion m_expansion;
     /// Behind everything that its operations use, because it unwinds them when it goes.
-    CalendarSync m_calendarSync{db, secrets, calendarSyncHooks()};
+    CalendarSync m_calendarSync{db, secrets, calendarSyncHooks(), httpDeadlines};
 };
 
 } // namespace penvar

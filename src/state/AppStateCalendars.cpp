@@ -6,11 +6,9 @@ namespace penvar {
 
 namespace {
 
-QString withScheme(const QString& server)
+bool hasScheme(const QString& server)
 {
-    const bool hasScheme =
-        server.startsWith("http://", Qt::CaseInsensitive) || server.startsWith("https://", Qt::CaseInsensitive);
-    return hasScheme ? server : "https://" + server;
+    return server.startsWith("http://", Qt::CaseInsensitive) || server.startsWith("https://", Qt::CaseInsensitive);
 }
 
 QString defaultLabel(const QString& serverURL)
@@ -45,13 +43,26 @@ QCoro::Task<> AppState::addAccount(QString label, QString serverURL, QString use
     const std::optional<QString> id = newID(Database::Table::davAccounts, "dav-");
     if (!id)
         throw DAVError::notStored();
-    const QString server = Http::withoutCredentials(withScheme(Text::trimBlanks(serverURL)));
+    const QString typed = Text::trimBlanks(serverURL);
+    const bool schemeAssumed = !hasScheme(typed);
+    const QString server = Http::withoutCredentials(schemeAssumed ? "https://" + typed : typed);
     const DAVAccount wanted{.id = *id,
         .label = label.isEmpty() ? defaultLabel(server) : label,
         .serverURL = server,
         .username = username,
         .position = davAccounts().isEmpty() ? 0 : davAccounts().last().position + 1};
-    const DAVAccount account = co_await m_calendarSync.add(wanted, password);
+    DAVAccount account;
+    try {
+        account = co_await m_calendarSync.add(wanted, password);
+    } catch (const HttpError& error) {
+        // The user may not know that https was tried, for a server that speaks only http.
+        if (!schemeAssumed || error.kind() != HttpError::Kind::insecure)
+            throw;
+        throw HttpError(Wording{"Die Adresse nennt weder http:// noch https://, daher wurde https:// versucht. %1",
+                            "The address names neither http:// nor https://, so https:// was tried. %1"}
+                            .arg(error.description()),
+            error.kind());
+    }
     co_await syncAccount(account);
 }
 
@@ -67,12 +78,16 @@ bool AppState::removeAccount(const QString& id)
 
 QCoro::Task<> AppState::syncNow()
 {
+    // The round under way may have passed an account already, or failed on it.
+    m_syncRoundWanted = true;
     if (isSyncing())
         co_return;
     isSyncing = true;
-    const QList<DAVAccount> accounts = davAccounts();
-    for (const DAVAccount& account : accounts)
-        co_await syncAccount(account);
+    while (std::exchange(m_syncRoundWanted, false)) {
+        const QList<DAVAccount> accounts = davAccounts();
+        for (const DAVAccount& account : accounts)
+            co_await syncAccount(account);
+    }
     isSyncing = false;
 }
 

@@ -69,7 +69,7 @@ QCoro::Task<AppState::Failure> AppState::connectCloud(
     email = CloudClient::normalizedEmail(email);
     const QString host = QSysInfo::machineHostName();
     const QString device = host.isEmpty() ? "Linux" : host;
-    m_signInClient = std::make_shared<CloudClient>(baseURL);
+    m_signInClient = std::make_shared<CloudClient>(baseURL, httpDeadlines);
     const std::weak_ptr<CloudClient> attempt = m_signInClient;
 
     SecretStore& keychain = secrets;
@@ -123,7 +123,7 @@ void AppState::logoutCloud()
     m_cloudDelay.cancel();
     m_cloudPoll.cancel();
     if (m_cloud) {
-        m_logoutClient = std::make_unique<CloudClient>(cloudBaseURL());
+        m_logoutClient = std::make_unique<CloudClient>(cloudBaseURL(), httpDeadlines);
         m_logoutClient->logout(m_cloud->token);
         m_cloud.reset();
     }
@@ -170,7 +170,7 @@ void AppState::openCloudConnection(const QString& email, const QString& token)
 {
     const CloudSync::Hooks hooks{
         .flush = [this] { flushNotePersist(); }, .merged = [this](const MergeReport& report) { showMerged(report); }};
-    m_cloud = std::make_unique<CloudConnection>(cloudBaseURL(), token, db, m_vault, hooks);
+    m_cloud = std::make_unique<CloudConnection>(cloudBaseURL(), token, db, m_vault, hooks, httpDeadlines);
     cloudEmail = email;
     cloudStatus = DAVSyncStatus();
     bumpE2EERevision();

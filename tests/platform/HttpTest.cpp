@@ -35,21 +35,62 @@ TEST(Http, anErrorStatusIsAResponse)
     EXPECT_EQ(response.headers.value("www-authenticate"), "Basic realm=\"x\"");
 }
 
-TEST(Http, redirectsKeepMethodAndBodyButCredentialsStayWithTheirServer)
+TEST(Http, redirectsWithinTheServerKeepMethodBodyAndCredentials)
 {
-    ScriptedServer stranger(always(ScriptedServer::answer(200)));
     ScriptedServer server([&](const HttpRequest& request) {
-        return redirectTo(request.url.path() == "/" ? QUrl("moved") : stranger.url("/end"));
+        return request.url.path() == "/" ? redirectTo(QUrl("moved")) : ScriptedServer::answer(200);
     });
     Http http;
-    EXPECT_EQ(finish(http.send(signedReport(server.url()))).url, stranger.url("/end"));
+    EXPECT_EQ(finish(http.send(signedReport(server.url()))).url, server.url("/moved"));
 
     ASSERT_EQ(server.requests.size(), 2);
+    EXPECT_EQ(server.requests[1].method, "REPORT");
+    EXPECT_EQ(server.requests[1].body, "query");
     EXPECT_EQ(server.requests[1].headers.value("authorization"), "Basic c2VjcmV0");
     EXPECT_FALSE(server.requests[1].headers.contains("cookie"));
-    EXPECT_EQ(stranger.requests[0].method, "REPORT");
-    EXPECT_EQ(stranger.requests[0].body, "query");
-    EXPECT_FALSE(stranger.requests[0].headers.contains("authorization"));
+}
+
+TEST(Http, anAnswerThatTricklesOrComesFromElsewhereIsRefused)
+{
+    using Kind = HttpError::Kind;
+    ScriptedServer stranger(always(ScriptedServer::answer(200)));
+    const QByteArray toStranger = redirectTo(stranger.url("/end"));
+    // 63 bytes, which take 0.13 s with a pause of 2 ms after each, and 1.3 s with one of 20 ms.
+    const QByteArray shortAnswer = ScriptedServer::answer(200, "ok");
+    const struct {
+        const char* what;
+        QByteArray method;
+        QByteArray answer;
+        std::chrono::milliseconds trickle;
+        bool isBulk;
+        std::optional<Kind> refusal;
+    } cases[] = {
+        {"a steady answer within the deadline", "GET", shortAnswer, 2ms, false, {}},
+        {"an answer that trickles past it", "GET", shortAnswer, 20ms, false, Kind::tooSlow},
+        {"a long listing at that pace", "REPORT", "HTTP/1.1 207 Multi-Status\r\nContent-Length: 999\r\n\r\n", 20ms,
+            false, Kind::tooSlow},
+        {"a bulk transfer, which has longer", "GET", shortAnswer, 20ms, true, {}},
+        {"a listing redirected to another server", "PROPFIND", toStranger, 0ms, false, Kind::refusedRedirect},
+        {"a download redirected there", "GET", toStranger, 0ms, true, Kind::refusedRedirect},
+        {"a deletion redirected there", "DELETE", toStranger, 0ms, false, Kind::refusedRedirect},
+        {"a sync redirected there", "POST", toStranger, 0ms, false, Kind::refusedRedirect},
+    };
+    Http http({.ordinary = 600ms, .bulk = 5s});
+    for (const auto& row : cases) {
+        ScriptedServer server(always(row.answer));
+        server.trickle = row.trickle;
+        server.endlessly = row.method == "REPORT" ? "x" : "";
+        HttpRequest request = signedReport(server.url());
+        request.method = row.method;
+        request.isBulk = row.isBulk;
+        try {
+            EXPECT_EQ(finish(http.send(request)).body, "ok") << row.what;
+            EXPECT_FALSE(row.refusal) << row.what << " was taken";
+        } catch (const HttpError& error) {
+            EXPECT_EQ(std::optional(error.kind()), row.refusal) << row.what << ": " << error.what();
+        }
+    }
+    EXPECT_TRUE(stranger.requests.isEmpty());
 }
 
 TEST(Http, credentialsAreSharedWithinOneSiteOnly)

@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using State = DAVSyncStatus::State;
+using namespace std::chrono_literals;
 
 /// A device with an account on the server.
 struct Device : TestState {
@@ -123,9 +124,9 @@ TEST_F(CalendarSyncTest, addingAnAccountFindsItsCalendarsAndEvents)
 
 TEST_F(CalendarSyncTest, anAccountIsStoredOnlyWhenEverythingHasWorked)
 {
-    const auto failure = [&](const QString& password) -> QString {
+    const auto failure = [&](const QString& password, const QString& address = {}) -> QString {
         try {
-            finish(a->addAccount({}, server.url(), Radicale::user, password));
+            finish(a->addAccount({}, address.isEmpty() ? server.url() : address, Radicale::user, password));
         } catch (const HttpError& error) {
             EXPECT_TRUE(a->db.loadDAVAccounts()->isEmpty());
             EXPECT_FALSE(a.secrets.cached(Keychain::davPassword("dav-" + QString::number(qint64(*a.now) * 1000))));
@@ -134,6 +135,12 @@ TEST_F(CalendarSyncTest, anAccountIsStoredOnlyWhenEverythingHasWorked)
         return {};
     };
     EXPECT_EQ(failure("wrong"), loc(DAVError::noPrincipal().description()));
+    const QString withoutScheme = failure(Radicale::password, server.url().remove("http://"));
+    EXPECT_TRUE(
+        withoutScheme.startsWith("Die Adresse nennt weder http:// noch https://, daher wurde https:// versucht. "
+                                 "Keine verschlüsselte Verbindung zu 127.0.0.1 möglich ("))
+        << withoutScheme.toStdString();
+    EXPECT_EQ(withoutScheme.count("handshake", Qt::CaseInsensitive), 0) << "the reason, once, without a preamble";
 
     server.intercept = [](const HttpRequest& request) {
         const bool isListing = request.headers.value("depth") == "1";
@@ -354,13 +361,61 @@ TEST_F(CalendarSyncTest, aCalendarDeletedOnTheServerGoesOnceItHoldsNothingUnsent
 
     a.retitle("Unsent");
     a.awaitSync();
-    EXPECT_EQ(loc(a.status().failure), "HTTP 404 – Home");
+    EXPECT_TRUE(loc(a.status().failure).startsWith("Der Kalender „Home“ ist nicht mehr auf dem Server."));
     CalEvent rescued = a.event();
     rescued.calendarID = a.calendar("Work").id;
     ASSERT_TRUE(a->saveEvent(rescued));
     converge();
     EXPECT_EQ(b.event().summary, "Unsent");
     EXPECT_EQ(a->davCalendars().size(), 1);
+}
+
+TEST_F(CalendarSyncTest, aServerThatTricklesHoldsUpAnotherAccountOnlyUntilTheDeadline)
+{
+    Radicale trickling;
+    trickling.addCalendar("slow", "Slow");
+    a.deadlines.ordinary = 3s;
+    a.restart();
+    trickling.connect(a.state());
+    server.connect(a.state());
+    // Its listing would take a minute at this pace, without a pause long enough to count as silence.
+    trickling.relay.trickle = 50ms;
+    trickling.relay.requests.clear();
+    server.put("home/fresh.ics", vcalendar(vevent("DTSTART;VALUE=DATE:20260702|SUMMARY:Fresh")));
+
+    a->syncNow();
+    ASSERT_TRUE(waitUntil([&] { return !trickling.relay.requests.isEmpty(); }));
+    a->syncNow();
+    ASSERT_TRUE(waitUntil([&] { return a.shows().contains("2026-07-02 00:00 Fresh"); }, 20s));
+
+    // Meanwhile the second round has begun with the slow account, and an edit does not wait for it.
+    a.create("Meanwhile");
+    EXPECT_TRUE(waitUntil([&] { return server.contents("home").contains("Meanwhile"); }, 2s));
+    ASSERT_TRUE(waitUntil([&] { return !a->isSyncing(); }, 20s));
+    EXPECT_EQ(trickling.relay.requests.size(), 2) << "one listing in each round";
+    EXPECT_EQ(a.status().message(), "Fehler: Der Server antwortet zu langsam.");
+    EXPECT_EQ(a->syncStatus().value(a->davAccounts().value(1).id).state, State::ok);
+}
+
+TEST_F(CalendarSyncTest, aListingRedirectedToAnotherServerChangesNothing)
+{
+    startWithOneEvent();
+    const QByteArray theirs =
+        "<multistatus xmlns='DAV:'><response><href>/anna/</href><propstat><prop><resourcetype>"
+        "<collection/></resourcetype></prop><status>HTTP/1.1 200 OK</status></propstat></response>"
+        "</multistatus>";
+    ScriptedServer stranger([&](const HttpRequest&) { return ScriptedServer::answer(207, theirs); });
+    server.intercept = [&](const HttpRequest& request) -> std::optional<QByteArray> {
+        if (request.headers.value("depth") != "1")
+            return std::nullopt;
+        return ScriptedServer::answer(307, {}, "Location: " + stranger.url("/anna/").toEncoded() + "\r\n");
+    };
+    const QList<DAVCalendar> calendars = a->davCalendars();
+    a.sync();
+    EXPECT_EQ(a.status().failure, HttpError::foreignRedirect().description());
+    EXPECT_EQ(a->davCalendars(), calendars);
+    EXPECT_THAT(a.shows(), ElementsAre("2026-07-10 10:00 First"));
+    EXPECT_TRUE(stranger.requests.isEmpty());
 }
 
 TEST_F(CalendarSyncTest, anEditDuringTheUploadIsSentAfterItByTheSameRun)

@@ -1,4 +1,5 @@
 #include "support/CloudFixture.h"
+#include "support/ScriptedServer.h"
 
 #include <gmock/gmock.h>
 
@@ -231,18 +232,65 @@ TEST_F(CloudSyncing, AFailedRequestShowsInTheStatusAndKeepsTheChange)
 {
     encryptBoth();
     a->updateNoteTitle(note, "Kept");
+    ScriptedServer stranger([](const HttpRequest&) { return ScriptedServer::answer(200, "{}"); });
+    const CloudService::Answer redirected{307, {}, "Location: " + stranger.url("/api/sync").toEncoded() + "\r\n"};
     const QList<std::pair<CloudService::Answer, QString>> answers{{{200, "<html>"}, "Invalid server response"},
         {{200, "{}"}, "Invalid server response"}, {{502, "<html>"}, "Server error 502"},
-        {CloudService::failure(500, "down"), "Server error 500 (down)"}};
+        {CloudService::failure(500, "down"), "Server error 500 (down)"},
+        {redirected, "The server redirected to a foreign address."}};
     for (const auto& entry : answers) {
         cloud.tamper = [&](auto&, CloudService::Answer& answer) { answer = entry.first; };
         EXPECT_FALSE(a.sync());
         EXPECT_EQ(a.failure(), entry.second);
     }
+    EXPECT_TRUE(stranger.requests.isEmpty());
     inject(Fault::lostAnswer);
     EXPECT_FALSE(a.sync());
     EXPECT_EQ(a.failure(), "Server unreachable");
     EXPECT_EQ(a->db.dirtyCloudRecords()->size(), 1);
+}
+
+TEST_F(CloudSyncing, AnAnswerThatIsNotTheProtocolsAppliesNothing)
+{
+    a.signIn();
+    const QString cursor = a.cursor();
+    QJsonObject newer = account().record("note", note);
+    newer["updated"] = newer["updated"].toDouble() + day;
+    QJsonObject data = newer["data"].toObject();
+    data["title"] = "Taken from a bad answer";
+    newer["data"] = data;
+    const QJsonArray records{newer};
+    const QJsonArray resultForTheNote{QJsonObject{{"status", "ok"}, {"record", newer}}};
+    const struct {
+        const char* what;
+        bool withAnEdit;
+        QJsonObject answer;
+    } cases[] = {
+        {"nothing right", false, {{"cursor", "x"}, {"records", 5}, {"results", QJsonObject()}}},
+        {"a cursor with a fraction", false, {{"cursor", 7.5}, {"records", records}, {"results", QJsonArray()}}},
+        {"a cursor below 0", false, {{"cursor", -7}, {"records", records}, {"results", QJsonArray()}}},
+        {"a record that is no object", false, {{"cursor", 7}, {"records", QJsonArray{5}}, {"results", QJsonArray()}}},
+        {"no results", false, {{"cursor", 7}, {"records", records}}},
+        {"a result for nothing sent", false, {{"cursor", 7}, {"records", records}, {"results", resultForTheNote}}},
+        {"a result for another record", true, {{"cursor", 7}, {"records", records}, {"results", resultForTheNote}}},
+        {"a result missing", true, {{"cursor", 7}, {"records", records}, {"results", QJsonArray()}}},
+    };
+    for (const auto& row : cases) {
+        if (row.withAnEdit)
+            a->toggleTodo("t1");
+        cloud.tamper = [&](const CloudService::Request& request, CloudService::Answer& answer) {
+            const bool sends = !QJsonDocument::fromJson(request.body)["records"].toArray().isEmpty();
+            if (request.path == "/api/sync" && sends == row.withAnEdit)
+                answer = {200, QJsonDocument(row.answer).toJson()};
+        };
+        EXPECT_FALSE(a.sync()) << row.what;
+        EXPECT_EQ(a.failure(), "Invalid server response") << row.what;
+        EXPECT_EQ(a.title(note), "Leseliste") << row.what;
+        EXPECT_EQ(a.cursor(), cursor) << row.what;
+    }
+    EXPECT_EQ(a->db.dirtyCloudRecords()->size(), 1);
+    cloud.tamper = {};
+    EXPECT_TRUE(a.sync());
 }
 
 } // namespace

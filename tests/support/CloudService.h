@@ -20,6 +20,8 @@ public:
     struct Answer {
         int status = 200;
         QByteArray body;
+        /// Lines beside the length, each ending in CR LF.
+        QByteArray headers;
     };
 
     class Account {

@@ -3,7 +3,9 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace penvar {
 namespace {
@@ -108,15 +110,37 @@ void ScriptedServer::keepSending(QTcpSocket* socket)
     refill();
 }
 
+void ScriptedServer::trickleOut(QTcpSocket* socket, QByteArray bytes)
+{
+    auto* timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [this, socket, timer, bytes, sent = qsizetype(0)]() mutable {
+        if (sent == bytes.size() && !endlessly.isEmpty())
+            bytes += endlessly;
+        if (sent < bytes.size())
+            return void(socket->write(bytes.mid(sent++, 1)));
+        timer->stop();
+        socket->disconnectFromHost();
+    });
+    timer->start(trickle);
+}
+
 void ScriptedServer::serve(QTcpSocket* socket)
 {
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received = QByteArray()]() mutable {
         received += socket->readAll();
+        // A server that speaks only http takes the greeting of an encrypted connection for a bad request.
+        constexpr char handshakeRecord = 0x16;
+        if (received.startsWith(handshakeRecord) && !qobject_cast<QSslSocket*>(socket)) {
+            socket->write(answer(400, "Bad Request"));
+            return socket->disconnectFromHost();
+        }
         const auto request = parseRequest(received);
         if (!request)
             return;
         requests.append(*request);
-        if (const auto reply = script(*request)) {
+        if (const auto reply = script(*request); reply && trickle.count() > 0) {
+            trickleOut(socket, *reply);
+        } else if (reply) {
             socket->write(*reply);
             if (endlessly.isEmpty())
                 socket->disconnectFromHost();

@@ -4,6 +4,7 @@
 
 #include <QTcpServer>
 
+#include <chrono>
 #include <functional>
 
 namespace penvar {
@@ -29,6 +30,8 @@ public:
     Script script;
     /// When set, is sent again and again after the script's bytes for as long as the client reads, in place of closing.
     QByteArray endlessly;
+    /// When set, everything goes out one byte at a time with this pause in between, "endlessly" too.
+    std::chrono::milliseconds trickle{0};
     /// Where "endlessly" ends after all, with the connection closed, so that a client that takes everything ends too.
     qint64 endsAfter = qint64(64) << 20;
     /// What has arrived so far, with header names in lower case.
@@ -38,6 +41,7 @@ private:
     void listen(std::unique_ptr<QTcpServer> server);
     void serve(QTcpSocket* socket);
     void keepSending(QTcpSocket* socket);
+    void trickleOut(QTcpSocket* socket, QByteArray bytes);
 
     std::unique_ptr<QTcpServer> m_server;
 };

@@ -19,14 +19,15 @@ CloudService::Request read(const QHttpServerRequest& request)
         .body = request.body()};
 }
 
-void writeHead(QTcpSocket& socket, int status, qsizetype length)
+void writeHead(QTcpSocket& socket, int status, qsizetype length, const QByteArray& headers = {})
 {
-    socket.write(QString("HTTP/1.1 %1 -\r\nContent-Length: %2\r\n\r\n").arg(status).arg(length).toLatin1());
+    socket.write(
+        QString("HTTP/1.1 %1 -\r\nContent-Length: %2\r\n").arg(status).arg(length).toLatin1() + headers + "\r\n");
 }
 
 void write(QTcpSocket& socket, const CloudService::Answer& answer)
 {
-    writeHead(socket, answer.status, answer.body.size());
+    writeHead(socket, answer.status, answer.body.size(), answer.headers);
     socket.write(answer.body);
 }
 

@@ -22,8 +22,8 @@ TestState::TestState(Start start)
 void TestState::restart(Start start)
 {
     m_state.reset();
-    m_state =
-        std::make_unique<AppState>(folder.path(), secrets, defaults, [this] { return now.value_or(systemTime()); });
+    m_state = std::make_unique<AppState>(
+        folder.path(), secrets, defaults, [this] { return now.value_or(systemTime()); }, deadlines);
     if (start == Start::loaded)
         m_state->loadOrSeed();
 }

@@ -28,6 +28,8 @@ public:
     UserDefaults defaults;
     /// When set, the state's clock stands still at this time.
     std::optional<Timestamp> now;
+    /// Taken at the next start.
+    HttpDeadlines deadlines;
 
 private:
     std::unique_ptr<AppState> m_state;
