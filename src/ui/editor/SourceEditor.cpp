@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QTextBlock>
 #include <QTimer>
 
 namespace penvar {
@@ -62,9 +61,11 @@ void SourceEditor::edited()
 void SourceEditor::selectionMoved()
 {
     const TextRange range = selection();
-    const QTextBlock block = document()->findBlock(int(range.location));
-    m_caret.line = block.blockNumber() + 1;
-    m_caret.col = int(range.location) - block.position() + 1;
+    // Counted in the text, since a long line fills several blocks of the document.
+    const QString all = text();
+    const QStringView before = QStringView(all).first(range.location);
+    m_caret.line = int(before.count(u'\n')) + 1;
+    m_caret.col = int(before.size() - before.lastIndexOf(u'\n'));
     m_state.editorSelectionLength = range.length;
     m_state.editorCaretLocation = range.location;
     m_state.editorCaretNoteID = m_noteID;

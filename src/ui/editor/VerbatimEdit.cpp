@@ -89,8 +89,10 @@ void VerbatimEdit::updateText(const QString& text)
 void VerbatimEdit::keyPressEvent(QKeyEvent* event)
 {
     const TextRange before = selection();
-    if (event->matches(QKeySequence::InsertLineSeparator)) {
-        insertPlainText("\n");
+    if (event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator)) {
+        // Left to Qt, the new separator would take the format of the character before, which may remember another.
+        QTextCursor cursor = textCursor();
+        VerbatimText::insert(cursor, "\n");
     } else if (event->key() == Qt::Key_Backspace && before.length == 0 && splitsLineEnd(before.location - 1)) {
         cursorFor({before.location - 2, 2}).removeSelectedText();
     } else if (event->matches(QKeySequence::Delete) && before.length == 0 && splitsLineEnd(before.location + 1)) {
