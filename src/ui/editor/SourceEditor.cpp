@@ -2,6 +2,7 @@
 
 #include "state/AppState.h"
 #include "ui/editor/FormatPanel.h"
+#include "ui/editor/VerbatimText.h"
 #include "ui/kit/View.h"
 
 #include <QGuiApplication>
@@ -61,11 +62,14 @@ void SourceEditor::edited()
 void SourceEditor::selectionMoved()
 {
     const TextRange range = selection();
-    // Counted in the text, since a long line fills several blocks of the document.
+    // A long line fills several blocks of the document, so lines are counted in the text, and the line's first block
+    // is the first after a line feed.
     const QString all = text();
-    const QStringView before = QStringView(all).first(range.location);
-    m_caret.line = int(before.count(u'\n')) + 1;
-    m_caret.col = int(before.size() - before.lastIndexOf(u'\n'));
+    m_caret.line = int(QStringView(all).first(range.location).count(u'\n')) + 1;
+    QTextBlock lineStart = document()->findBlock(int(range.location));
+    while (VerbatimText::brokenAfter(lineStart.previous()))
+        lineStart = lineStart.previous();
+    m_caret.col = int(range.location) - lineStart.position() + 1;
     m_state.editorSelectionLength = range.length;
     m_state.editorCaretLocation = range.location;
     m_state.editorCaretNoteID = m_noteID;
