@@ -2,7 +2,6 @@
 
 #include "state/AppState.h"
 #include "ui/editor/FormatPanel.h"
-#include "ui/editor/VerbatimText.h"
 #include "ui/kit/View.h"
 
 #include <QGuiApplication>
@@ -62,14 +61,9 @@ void SourceEditor::edited()
 void SourceEditor::selectionMoved()
 {
     const TextRange range = selection();
-    // A long line fills several blocks of the document, so lines are counted in the text, and the line's first block
-    // is the first after a line feed.
-    const QString all = text();
-    m_caret.line = int(QStringView(all).first(range.location).count(u'\n')) + 1;
-    QTextBlock lineStart = document()->findBlock(int(range.location));
-    while (VerbatimText::brokenAfter(lineStart.previous()))
-        lineStart = lineStart.previous();
-    m_caret.col = int(range.location) - lineStart.position() + 1;
+    const Place place = placeOf(range.location);
+    m_caret.line = place.line;
+    m_caret.col = place.column;
     m_state.editorSelectionLength = range.length;
     m_state.editorCaretLocation = range.location;
     m_state.editorCaretNoteID = m_noteID;
