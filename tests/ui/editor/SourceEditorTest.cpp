@@ -239,6 +239,31 @@ TEST_F(SourceEditorTest, LongLinesOfEveryShapeComeBackAsTheyWere)
     }
 }
 
+TEST_F(SourceEditorTest, EditsAroundTheBreaksOfALongLineAgreeWithAPlainString)
+{
+    const QString original = (QString(LongLines::longestBlock - 3, 'x') + QString(awkward).remove(u'\n')).repeated(3);
+    QString expected = original;
+    syncBody(original);
+    QList<qsizetype> breaks;
+    for (QTextBlock block = editor->document()->begin().next(); block.isValid(); block = block.next())
+        breaks.append(block.position() - 1);
+    ASSERT_GE(breaks.size(), 3);
+
+    const QList<QString> replacements = {"", "y", "\r\n", "😀", awkward, QString(LongLines::longestBlock + 9, 'z')};
+    QRandomGenerator random(2);
+    for (int round = 0; round < 120; ++round) {
+        const qsizetype near = breaks[random.bounded(breaks.size())] + random.bounded(-4, 5);
+        const qsizetype location = std::clamp<qsizetype>(near, 0, expected.size());
+        const TextRange range{location, std::min<qsizetype>(random.bounded(8), expected.size() - location)};
+        const QString& replacement = replacements[random.bounded(replacements.size())];
+        editor->apply({range, replacement, {location, 0}});
+        ASSERT_TRUE(body() == expected.replace(range.location, range.length, replacement)) << round;
+    }
+    while (editor->document()->isUndoAvailable())
+        editor->undo();
+    EXPECT_TRUE(body() == original);
+}
+
 TEST_F(SourceEditorTest, EnterTypesALineFeedWhateverStandsBeforeIt)
 {
     syncBody("a\rb");
