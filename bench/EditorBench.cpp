@@ -23,9 +23,9 @@ void paint()
     QCoreApplication::processEvents();
 }
 
-void typeKeys(benchmark::State& state, QWidget* editor)
+void typeKeys(benchmark::State& state, QWidget* editor,
+    const QByteArray& text = "the quick brown fox jumps over the lazy dog and on into the next line of the note\r")
 {
-    const QByteArray text = "the quick brown fox jumps over the lazy dog and on into the next line of the note\r";
     qsizetype index = 0;
     for (auto _ : state) {
         QTest::keyClick(editor, text[index++ % text.size()]);
@@ -123,6 +123,70 @@ const Figure previewPage(
 const Figure sourcePage(
     "editor/scroll the source of 1 MB by a page", {.milliseconds = 8},
     [](benchmark::State& state) { scrollPages(state, OpenNote(1, megabyte).editor); }, 100);
+
+/// The window over a store that holds one note of 50 MB, in the sample's lines or in one line of the same words.
+struct LargeNote : TestState {
+    explicit LargeNote(bool isOneLine)
+        : TestState(Start::notLoaded)
+    {
+        fillWithNotes(state().db, 1, 0);
+        Note note = state().db.loadNotes()->constFirst();
+        note.body = sampleBody(0, 50 * megabyte);
+        if (isOneLine)
+            note.body.replace(u'\n', u' ');
+        if (!state().db.upsertNote(note, 0))
+            throw std::runtime_error("the note is not stored");
+    }
+
+    void start()
+    {
+        state().loadOrSeed();
+        window = Ui::show(new MainWindow(state()), windowSize);
+        paint();
+    }
+
+    std::unique_ptr<QWidget> window;
+};
+
+void startWithLargeNote(benchmark::State& state, bool isOneLine)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto note = std::make_unique<LargeNote>(isOneLine);
+        state.ResumeTiming();
+        note->start();
+        state.PauseTiming();
+        note.reset();
+        state.ResumeTiming();
+    }
+}
+
+void typeAtTheEndOfLargeNote(benchmark::State& state, bool isOneLine)
+{
+    LargeNote note(isOneLine);
+    note.start();
+    auto* editor = Ui::find<SourceEditor>("sourceEditor");
+    editor->setFocus();
+    Ui::press(Qt::Key_End, Qt::ControlModifier);
+    typeKeys(state, editor, "the quick brown fox jumps over the lazy dog ");
+}
+
+const std::string startInLines = "editor/start with a note of 50 MB in lines";
+const std::string keyInLines = "editor/a key at the end of a note of 50 MB in lines";
+
+const Figure largeStart(
+    startInLines, {}, [](benchmark::State& state) { startWithLargeNote(state, false); }, 1);
+
+const Figure longLineStart(
+    "editor/start with a note of 50 MB in one line", {.times = 2, .of = startInLines},
+    [](benchmark::State& state) { startWithLargeNote(state, true); }, 1);
+
+const Figure largeEndKey(
+    keyInLines, {}, [](benchmark::State& state) { typeAtTheEndOfLargeNote(state, false); }, 20);
+
+const Figure longLineEndKey(
+    "editor/a key at the end of a line of 50 MB", {.times = 2, .of = keyInLines},
+    [](benchmark::State& state) { typeAtTheEndOfLargeNote(state, true); }, 20);
 
 } // namespace
 } // namespace penvar

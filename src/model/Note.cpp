@@ -49,8 +49,10 @@ QString Note::excerpt() const
         while (line.startsWith(u'#'))
             line = line.sliced(1);
         line = Text::withoutBlanks(line);
+        // A card shows two lines of it. The whole of a line of many megabytes would be copied at every key.
+        constexpr qsizetype longestExcerpt = 2000;
         if (!line.isEmpty())
-            return line.toString().remove("**").remove(u'_').remove(u'`');
+            return line.first(std::min(line.size(), longestExcerpt)).toString().remove("**").remove(u'_').remove(u'`');
     }
     return {};
 }

@@ -32,7 +32,7 @@ struct Note {
 
     /// Counts the checklist items of the body.
     TaskProgress taskProgress() const;
-    /// The first line that says something, without its Markdown marks.
+    /// The first line that says something, without its Markdown marks, and of a very long line only its beginning.
     QString excerpt() const;
     /// The stored tags as the note card shows them: "#one  #two".
     QString tagString() const;

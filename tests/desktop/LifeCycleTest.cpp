@@ -102,5 +102,29 @@ TEST(LifeCycle, SignalsEndTheProgramInGoodOrderAndAKilledOneBlocksNoLaterStart)
     EXPECT_EQ(desktop.storedNotes().size(), 9);
 }
 
+TEST(LifeCycle, AFileOfOneLineTooLongForALayoutOpensAtThisStartAndTheNext)
+{
+    Desktop desktop;
+    const QString file = desktop.home.filePath("Protokoll.json");
+    const QByteArray line = QByteArray(R"({"key":"value","list":[1,2,3]})").repeated(5'000'000);
+    ASSERT_TRUE(Files::write(file, line));
+    auto program = desktop.start({file});
+    desktop.click({640, 420});
+    desktop.press("ctrl+End");
+    desktop.type("!");
+    const QString typed = QString::fromLatin1(line) + "!";
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<Note> notes = desktop.storedNotes();
+        const auto imported = std::ranges::find(notes, "Protokoll", &Note::title);
+        return imported != notes.end() && imported->body == typed;
+    }));
+    desktop.press("ctrl+q");
+    EXPECT_EQ(program->result(), 0) << program->readAllStandardError().toStdString();
+
+    program = desktop.start();
+    desktop.press("ctrl+q");
+    EXPECT_EQ(program->result(), 0) << program->readAllStandardError().toStdString();
+}
+
 } // namespace
 } // namespace penvar

@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QTextBlock>
 #include <QTimer>
 
 namespace penvar {
@@ -62,9 +61,9 @@ void SourceEditor::edited()
 void SourceEditor::selectionMoved()
 {
     const TextRange range = selection();
-    const QTextBlock block = document()->findBlock(int(range.location));
-    m_caret.line = block.blockNumber() + 1;
-    m_caret.col = int(range.location) - block.position() + 1;
+    const Place place = placeOf(range.location);
+    m_caret.line = place.line;
+    m_caret.col = place.column;
     m_state.editorSelectionLength = range.length;
     m_state.editorCaretLocation = range.location;
     m_state.editorCaretNoteID = m_noteID;

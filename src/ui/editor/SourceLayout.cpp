@@ -1,5 +1,7 @@
 #include "ui/editor/SourceLayout.h"
 
+#include "ui/editor/VerbatimText.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -31,6 +33,13 @@ QTextOption::WrapMode wrapModeFor(const QTextBlock& block)
 bool isLaidOut(const QTextBlock& block)
 {
     return block.layout()->lineCount() > 0;
+}
+
+/// Where a long line was broken at a character that can be seen, that character is drawn after its block.
+std::optional<QChar> drawnAfter(const QTextBlock& block)
+{
+    const auto character = VerbatimText::brokenAfter(block);
+    return character && character->isPrint() && !character->isSpace() ? character : std::nullopt;
 }
 
 bool mixesDirections(const QTextBlock& block)
@@ -94,9 +103,13 @@ void SourceLayout::ensureLaidOut(QTextBlock block) const
     layout.setTextOption(option);
     // Without the cache, every paint shapes the whole block again.
     layout.setCacheEnabled(block.length() > hugeLength);
+    // The character drawn after the block goes into the margin, or takes room from the text when it is wider.
+    const auto after = drawnAfter(block);
+    const qreal width =
+        after ? m_textWidth - std::max<qreal>(0, advanceOf(*after) - inset.width() + caretWidth) : m_textWidth;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(m_textWidth);
+        line.setLineWidth(width);
         // Placed by its baseline, so that a taller fallback font does not push the line down.
         line.setPosition({qreal(inset.width()), line.lineNumber() * m_pitch + m_baseline - line.ascent()});
     }
@@ -191,7 +204,27 @@ void SourceLayout::drawBlock(QPainter& painter, const QTextBlock& block, const P
     }
     painter.setPen(context.palette.color(QPalette::Text));
     block.layout()->draw(&painter, origin, scattered, context.clip);
+    drawBreak(painter, block);
     drawCaret(painter, block, context);
+}
+
+void SourceLayout::drawBreak(QPainter& painter, const QTextBlock& block) const
+{
+    const auto character = drawnAfter(block);
+    const QTextLayout& layout = *block.layout();
+    if (!character || layout.lineCount() == 0)
+        return;
+    const QTextLine line = layout.lineAt(layout.lineCount() - 1);
+    const qreal end = line.cursorToX(block.length() - 1);
+    const bool isRightToLeft = block.textDirection() == Qt::RightToLeft;
+    const qreal x = isRightToLeft ? end - advanceOf(*character) : end;
+    painter.setFont(document()->defaultFont());
+    painter.drawText(QPointF(x, topOf(block) + line.y() + line.ascent()), QString(*character));
+}
+
+qreal SourceLayout::advanceOf(QChar character) const
+{
+    return QFontMetricsF(document()->defaultFont()).horizontalAdvance(character);
 }
 
 /// Fills whole lines, spacing included, so that a selection of several lines is one shape.

@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStringBuilder>
+#include <QTextBlock>
 
 namespace penvar {
 
@@ -59,6 +60,20 @@ void VerbatimEdit::select(TextRange range)
     setTextCursor(cursorFor(range));
 }
 
+VerbatimEdit::Place VerbatimEdit::placeOf(qsizetype position) const
+{
+    QTextBlock lineStart = document()->findBlock(int(position));
+    while (VerbatimText::brokenAfter(lineStart.previous()))
+        lineStart = lineStart.previous();
+    const QStringView before = QStringView(m_text).first(lineStart.position());
+    const QStringView after = QStringView(m_text).sliced(lineStart.position());
+    // Only where a long line is broken does a block not begin a line, and then the shorter side is counted.
+    qsizetype lineFeeds = lineStart.blockNumber();
+    if (document()->blockCount() - 1 != m_lineFeeds)
+        lineFeeds = before.size() < after.size() ? before.count(u'\n') : m_lineFeeds - after.count(u'\n');
+    return {int(lineFeeds) + 1, int(position) - lineStart.position() + 1};
+}
+
 void VerbatimEdit::openText(const QString& text)
 {
     {
@@ -89,8 +104,10 @@ void VerbatimEdit::updateText(const QString& text)
 void VerbatimEdit::keyPressEvent(QKeyEvent* event)
 {
     const TextRange before = selection();
-    if (event->matches(QKeySequence::InsertLineSeparator)) {
-        insertPlainText("\n");
+    if (event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator)) {
+        // Left to Qt, the new separator would take the format of the character before, which may remember another.
+        QTextCursor cursor = textCursor();
+        VerbatimText::insert(cursor, "\n");
     } else if (event->key() == Qt::Key_Backspace && before.length == 0 && splitsLineEnd(before.location - 1)) {
         cursorFor({before.location - 2, 2}).removeSelectedText();
     } else if (event->matches(QKeySequence::Delete) && before.length == 0 && splitsLineEnd(before.location + 1)) {
@@ -127,6 +144,7 @@ void VerbatimEdit::load(TextRange range, const QString& replacement, const QStri
     VerbatimText::insert(cursor, replacement);
     setUndoRedoEnabled(true);
     m_text = result;
+    m_lineFeeds = result.count(u'\n');
 }
 
 /// The document also announces changes that leave the text as it is, and may count its closing separator among them.
@@ -141,6 +159,7 @@ void VerbatimEdit::takeOverChange(int position, int added)
     const QStringView old = m_text;
     if (old.sliced(start, end - start) == replacement)
         return;
+    m_lineFeeds += replacement.count(u'\n') - old.sliced(start, end - start).count(u'\n');
     m_text = old.first(start) % replacement % old.sliced(end);
     m_hasUnannouncedEdit = true;
 }

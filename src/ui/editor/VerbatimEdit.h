@@ -21,6 +21,13 @@ public:
     /// The range is clamped to the text.
     void select(TextRange range);
 
+    struct Place {
+        int line = 1;
+        int column = 1;
+    };
+    /// Both count from 1 in UTF-16 units, and only a line feed ends a line.
+    Place placeOf(qsizetype position) const;
+
 protected:
     // Neither is an edit, and both clear the undo history, which would bring the other text back.
     /// Shows a text from its start.
@@ -45,6 +52,8 @@ private:
 
     /// The document's text. Each edit is spliced in, so that no key has to read the document.
     QString m_text;
+    /// As many as the document has blocks after the first, unless a long line is broken into several.
+    qsizetype m_lineFeeds = 0;
     bool m_isLoading = false;
     bool m_hasUnannouncedEdit = false;
     bool m_isSteppingForward = false;

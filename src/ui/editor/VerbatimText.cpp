@@ -1,8 +1,8 @@
 #include "ui/editor/VerbatimText.h"
 
-#include <QTextCharFormat>
+#include "ui/editor/LongLines.h"
 
-#include <optional>
+#include <QTextCharFormat>
 
 namespace penvar::VerbatimText {
 
@@ -25,6 +25,15 @@ std::optional<QChar> standInFor(QStringView rest)
     }
 }
 
+/// A separator that a line feed made has a plain format, and none comes before the first block.
+std::optional<QChar> originalBefore(const QTextBlock& block)
+{
+    const QTextCharFormat format = block.charFormat();
+    if (block.position() == 0 || !format.hasProperty(originalCharacter))
+        return std::nullopt;
+    return QChar(char16_t(format.intProperty(originalCharacter)));
+}
+
 } // namespace
 
 void insert(QTextCursor& cursor, const QString& text)
@@ -33,14 +42,23 @@ void insert(QTextCursor& cursor, const QString& text)
     QTextCharFormat marked;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
+    const std::vector<qsizetype> breaks = LongLines::blockBreaks(text, cursor.positionInBlock());
+    auto nextBreak = breaks.begin();
     qsizetype inserted = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (const auto standIn = standInFor(QStringView(text).sliced(at))) {
-            marked.setProperty(originalCharacter, int(text[at].unicode()));
-            cursor.insertText(text.mid(inserted, at - inserted), plain);
+        const bool breaksLine = nextBreak != breaks.end() && *nextBreak == at;
+        const auto standIn = breaksLine ? std::nullopt : standInFor(QStringView(text).sliced(at));
+        if (!breaksLine && !standIn)
+            continue;
+        marked.setProperty(originalCharacter, int(text[at].unicode()));
+        cursor.insertText(text.mid(inserted, at - inserted), plain);
+        if (breaksLine) {
+            cursor.insertBlock(cursor.blockFormat(), marked);
+            ++nextBreak;
+        } else {
             cursor.insertText(*standIn, marked);
-            inserted = at + 1;
         }
+        inserted = at + 1;
     }
     cursor.insertText(text.mid(inserted), plain);
     cursor.endEditBlock();
@@ -54,7 +72,7 @@ QString selected(const QTextCursor& cursor)
     for (QChar& character : text) {
         ++position;
         if (character == QChar::ParagraphSeparator) {
-            character = u'\n';
+            character = originalBefore(cursor.document()->findBlock(position)).value_or(u'\n');
         } else if (character == invisible || character == QChar::LineSeparator) {
             probe.setPosition(position);
             if (const int original = probe.charFormat().intProperty(originalCharacter))
@@ -62,6 +80,12 @@ QString selected(const QTextCursor& cursor)
         }
     }
     return text;
+}
+
+std::optional<QChar> brokenAfter(const QTextBlock& block)
+{
+    const QTextBlock next = block.next();
+    return next.isValid() ? originalBefore(next) : std::nullopt;
 }
 
 } // namespace penvar::VerbatimText

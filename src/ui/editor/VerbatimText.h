@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QTextBlock>
 #include <QTextCursor>
+
+#include <optional>
 
 /// Moves text into and out of a QTextDocument unit for unit.
 ///
 /// Left to itself, a document turns carriage returns, paragraph separators and two noncharacters into line feeds. Each
 /// of them enters as a stand-in whose format remembers the original, so positions agree and undo brings it back.
+/// A line too long for one block is broken at one of its own characters, which enters as a block separator whose
+/// format remembers it.
 namespace penvar::VerbatimText {
 
 /// Replaces the cursor's selection, as one undo step.
@@ -13,5 +18,8 @@ void insert(QTextCursor& cursor, const QString& text);
 
 /// The text that the cursor selects.
 QString selected(const QTextCursor& cursor);
+
+/// The character of the text at which a long line was broken after `block`. A block that ends its line has none.
+std::optional<QChar> brokenAfter(const QTextBlock& block);
 
 } // namespace penvar::VerbatimText

@@ -1,9 +1,11 @@
 #include "ui/editor/EditorFixture.h"
+#include "ui/editor/LongLines.h"
 
 #include <QClipboard>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 namespace penvar {
 namespace {
@@ -187,6 +189,98 @@ TEST_F(SourceEditorTest, AClickBetweenTwoLinesLandsUnderThePointer)
     editor->select({3, 0});
     Ui::click(editor->viewport(), editor->cursorRect().bottomLeft() + QPoint(1, 1));
     EXPECT_EQ(editor->selection(), (TextRange{3, 0}));
+}
+
+TEST_F(SourceEditorTest, OpensAndEditsANoteOfOneLineTooLongForALayout)
+{
+    // Beyond about 128 million characters, one block of the document cannot be laid out.
+    const QString line = QString(R"({"key":"value","list":[1,2,3]})").repeated(5'000'000);
+    syncBody(line);
+    Ui::press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(editor->caret().line(), 1);
+    EXPECT_EQ(editor->caret().col(), line.size() + 1);
+    Ui::type("!");
+    state().flushNotePersist();
+    EXPECT_EQ(state().db.loadNotes()->constFirst().body.size(), line.size() + 1);
+    EXPECT_TRUE(body() == line + "!");
+}
+
+TEST_F(SourceEditorTest, LongLinesOfEveryShapeComeBackAsTheyWere)
+{
+    constexpr qsizetype longer = 3 * LongLines::longestBlock;
+    const QString words = QString("ein Wort, noch eins; ").repeated(longer / 20);
+    const QList<QString> texts = {
+        QString(longer, 'x'),
+        words + "\r\n" + words + "\r\n",
+        QString("\n") + words.first(LongLines::longestBlock - 1) + "\r\n" + words,
+        QString("a\rb").repeated(longer / 3),
+        QString("a\u2029b\u2028").repeated(longer / 4),
+        QString("😀").repeated(longer / 2),
+        QString("e\u0301").repeated(longer / 2),
+        QString("\ufdd0x\ufdd1\ufeff").repeated(longer / 4),
+        QString(QChar(0)).repeated(longer),
+    };
+    for (const QString& text : texts) {
+        syncBody(text);
+        const std::string label = text.first(12).toStdString();
+        Ui::press(Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(editor->caret().line(), text.count(u'\n') + 1) << label;
+        Ui::type("!");
+        EXPECT_TRUE(body() == text + "!") << label;
+
+        Ui::press(Qt::Key_A, Qt::ControlModifier);
+        Ui::press(Qt::Key_C, Qt::ControlModifier);
+        Ui::press(Qt::Key_Home, Qt::ControlModifier);
+        Ui::press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(body() == text + "!" + text + "!") << label;
+        undo();
+        undo();
+        EXPECT_TRUE(body() == text) << label;
+    }
+}
+
+TEST_F(SourceEditorTest, EditsAroundTheBreaksOfALongLineAgreeWithAPlainString)
+{
+    const QString original = (QString(LongLines::longestBlock - 3, 'x') + QString(awkward).remove(u'\n')).repeated(3);
+    QString expected = original;
+    syncBody(original);
+    QList<qsizetype> breaks;
+    for (QTextBlock block = editor->document()->begin().next(); block.isValid(); block = block.next())
+        breaks.append(block.position() - 1);
+    ASSERT_GE(breaks.size(), 3);
+
+    const QList<QString> replacements = {"", "y", "\r\n", "😀", awkward, QString(LongLines::longestBlock + 9, 'z')};
+    QRandomGenerator random(2);
+    for (int round = 0; round < 120; ++round) {
+        const qsizetype near = breaks[random.bounded(breaks.size())] + random.bounded(-4, 5);
+        const qsizetype location = std::clamp<qsizetype>(near, 0, expected.size());
+        const TextRange range{location, std::min<qsizetype>(random.bounded(8), expected.size() - location)};
+        const QString& replacement = replacements[random.bounded(replacements.size())];
+        editor->apply({range, replacement, {location, 0}});
+        ASSERT_TRUE(body() == expected.replace(range.location, range.length, replacement)) << round;
+    }
+    while (editor->document()->isUndoAvailable())
+        editor->undo();
+    EXPECT_TRUE(body() == original);
+}
+
+TEST_F(SourceEditorTest, EnterTypesALineFeedWhateverStandsBeforeIt)
+{
+    syncBody("a\rb");
+    editor->select({2, 0});
+    Ui::press(Qt::Key_Return);
+    Ui::press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(body(), "a\r\n\nb");
+
+    // An empty block takes the format of the separator before it, which here remembers an "x".
+    const QString line(3 * LongLines::longestBlock, 'x');
+    syncBody(line);
+    const QTextBlock second = editor->document()->firstBlock().next();
+    const TextRange secondText{second.position(), second.length() - 1};
+    editor->select(secondText);
+    Ui::press(Qt::Key_Delete);
+    Ui::press(Qt::Key_Return);
+    EXPECT_TRUE(body() == line.first(secondText.location) + '\n' + line.sliced(secondText.end()));
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+#include "ui/editor/LongLines.h"
+
+namespace penvar::LongLines {
+
+namespace {
+
+/// How far before the longest block's end a better place to break is looked for.
+constexpr qsizetype searchBack = 2048;
+
+enum class Fit { none, parting, anywhere, punctuation, space, lineBreak };
+
+bool clingsToTheOneBefore(QChar character)
+{
+    return character.isMark() || character.isLowSurrogate() || character == QChar(0x200d) || character == QChar(0x200c);
+}
+
+Fit fitAt(QStringView text, qsizetype at)
+{
+    const QChar character = text[at];
+    const QChar next = at + 1 < text.size() ? text[at + 1] : QChar(u' ');
+    if (character == u'\r')
+        return next == u'\n' ? Fit::none : Fit::lineBreak;
+    if (character == QChar::LineSeparator || character == QChar::ParagraphSeparator)
+        return Fit::lineBreak;
+    if (character.isSurrogate() || clingsToTheOneBefore(character) || clingsToTheOneBefore(next))
+        return Fit::parting;
+    if (character.isSpace())
+        return Fit::space;
+    return character.isPunct() ? Fit::punctuation : Fit::anywhere;
+}
+
+/// The best place in [from, last], nearest to `last` among equally good ones; -1 when there is none.
+qsizetype bestBreak(QStringView text, qsizetype from, qsizetype last)
+{
+    qsizetype best = -1;
+    Fit bestFit = Fit::none;
+    for (qsizetype at = last; at >= std::max(from, last - searchBack) && bestFit != Fit::lineBreak; --at) {
+        if (const Fit fit = fitAt(text, at); fit > bestFit) {
+            best = at;
+            bestFit = fit;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::vector<qsizetype> blockBreaks(QStringView text, qsizetype lengthBefore)
+{
+    std::vector<qsizetype> breaks;
+    // Where the current block begins, before the text when it goes on from what the block already holds.
+    qsizetype blockStart = -lengthBefore;
+    for (;;) {
+        const qsizetype feed = text.indexOf(u'\n', std::max<qsizetype>(blockStart, 0));
+        const qsizetype lineEnd = feed < 0 ? text.size() : feed;
+        while (lineEnd - blockStart > longestBlock && std::max<qsizetype>(blockStart, 0) < lineEnd) {
+            const qsizetype from = std::max<qsizetype>(blockStart, 0);
+            const qsizetype at = bestBreak(text, from, std::max(from, blockStart + longestBlock));
+            if (at < 0)
+                break;
+            breaks.push_back(at);
+            blockStart = at + 1;
+        }
+        if (feed < 0)
+            return breaks;
+        blockStart = feed + 1;
+    }
+}
+
+} // namespace penvar::LongLines

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringView>
+
+#include <vector>
+
+namespace penvar::LongLines {
+
+/// A line longer than this enters the editor's document as several blocks. Qt lays out a whole block, and reads all of
+/// it again for each move of the caret, so a longer block makes every key slow, and one of about 128 million
+/// characters cannot be laid out at all. Hand-written paragraphs stay well below it.
+constexpr qsizetype longestBlock = 8192;
+
+/// Where `text` breaks into blocks, when it goes into a block that holds `lengthBefore` characters before it. Each is
+/// the index of one of its own characters, which becomes the separator of two blocks: preferably a line break that is
+/// not a line feed, else a space, else punctuation, and never a carriage return before a line feed. A surrogate pair or
+/// a character and the mark on it are parted only where nothing else is near.
+std::vector<qsizetype> blockBreaks(QStringView text, qsizetype lengthBefore);
+
+} // namespace penvar::LongLines
