@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 #include "store/NotebookFile.h"
 #include "support/Desktop.h"
+#include "support/TestState.h"
 #include "support/Wait.h"
 
 #include <csignal>
@@ -102,25 +103,28 @@ TEST(LifeCycle, SignalsEndTheProgramInGoodOrderAndAKilledOneBlocksNoLaterStart)
     EXPECT_EQ(desktop.storedNotes().size(), 9);
 }
 
-TEST(LifeCycle, AFileOfOneLineTooLongForALayoutOpensAtThisStartAndTheNext)
+TEST(LifeCycle, ANoteOfOneLineTooLongForALayoutOpensAtThisStartAndTheNext)
 {
+    // Such a note is larger than a text file may be, but it may come from another device or an older version.
     Desktop desktop;
-    const QString file = desktop.home.filePath("Protokoll.json");
-    const QByteArray line = QByteArray(R"({"key":"value","list":[1,2,3]})").repeated(5'000'000);
-    ASSERT_TRUE(Files::write(file, line));
-    auto program = desktop.start({file});
+    const QString line = QString(R"({"key":"value","list":[1,2,3]})").repeated(5'000'000);
+    Files::makePrivateFolder(QFileInfo(desktop.storePath()).path());
+    {
+        Database store(desktop.storePath());
+        fillWithNotes(store, 1);
+        const Note note{
+            .id = "protokoll", .title = "Protokoll", .notebookID = "nb-arbeit", .updated = 2e9, .body = line};
+        ASSERT_TRUE(store.upsertNote(note, -1));
+    }
+    auto program = desktop.start();
     desktop.click({640, 420});
     desktop.press("ctrl+End");
     desktop.type("!");
-    const QString typed = QString::fromLatin1(line) + "!";
-    EXPECT_TRUE(waitUntil([&] {
-        const QList<Note> notes = desktop.storedNotes();
-        const auto imported = std::ranges::find(notes, "Protokoll", &Note::title);
-        return imported != notes.end() && imported->body == typed;
-    }));
+    EXPECT_TRUE(waitUntil([&] { return desktop.storedNotes().value(0).body == line + "!"; }));
     desktop.press("ctrl+q");
     EXPECT_EQ(program->result(), 0) << program->readAllStandardError().toStdString();
 
+    EXPECT_EQ(desktop.storedSetting("selectedNoteID"), "protokoll");
     program = desktop.start();
     desktop.press("ctrl+q");
     EXPECT_EQ(program->result(), 0) << program->readAllStandardError().toStdString();
