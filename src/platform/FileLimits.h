@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "platform/Wording.h"
+
+#include <QStringView>
 
 /// The largest file of each kind that is taken from outside. A larger one is refused before it is read, with a message
 /// that names it. Each keeps the program within 2 GiB of memory, whatever the file holds.
@@ -11,6 +13,20 @@ inline constexpr qint64 mebibyte = 1 << 20;
 /// A text file that becomes a note, also a note file of the older store. A note is held several times over while it is
 /// stored, shown and laid out: about ten times its size in all, and some fifty times when it is one long line.
 inline constexpr qint64 noteFile = 32 * mebibyte;
+/// Each line of a note becomes a block of the editor's document, some 75 bytes apiece, so a note of nothing but line
+/// feeds would need some 2.5 GB at the size above. Long lines count by their size alone: the editor breaks them itself.
+inline constexpr qsizetype noteLines = 2'000'000;
+/// Whether a text has more lines than a note that comes from a file may have.
+inline bool hasTooManyLinesForANote(QStringView text)
+{
+    return text.count(u'\n') >= noteLines;
+}
+/// The limits of a note, for the user: "32 MB or 2 million lines".
+inline Wording noteLimit()
+{
+    return Wording{"%1 oder 2 Millionen Zeilen", "%1 or 2 million lines"}.arg(
+        QString("%1 MB").arg(noteFile / mebibyte));
+}
 /// The notes of one import together: the files opened at once, or the note files of the older store. All of them are
 /// held, though only the last is shown.
 inline constexpr qint64 notesTogether = 64 * mebibyte;

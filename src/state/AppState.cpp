@@ -86,7 +86,7 @@ void AppState::loadOrSeed()
                            "die Aufgaben bis %3). Sie wurden nicht verändert:",
                            "These files of the older store are too large (a note up to %1, all together up to %2, "
                            "the tasks up to %3). They have been left as they are:")
-                           .arg(Files::megabytes(FileLimits::noteFile), Files::megabytes(FileLimits::notesTogether),
+                           .arg(loc(FileLimits::noteLimit()), Files::megabytes(FileLimits::notesTogether),
                                Files::megabytes(FileLimits::olderTasks))
                 + inBaseDir(seeding.tooLarge)});
     }

@@ -89,7 +89,7 @@ QString notebookFailure(NotebookFile::Failure reason)
     case noteTooLarge:
         return loc(
             "In dieser Datei ist eine Notiz zu groß (mehr als %1):", "A note in this file is too large (over %1):")
-            .arg(Files::megabytes(FileLimits::noteFile));
+            .arg(loc(FileLimits::noteLimit()));
     }
     Q_UNREACHABLE();
 }

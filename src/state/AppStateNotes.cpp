@@ -84,6 +84,11 @@ bool AppState::importMarkdownFiles(const QStringList& paths)
             tooLarge.append(paths[index]);
         if (!content.bytes)
             continue;
+        QString body = Text::decodeFile(*content.bytes);
+        if (FileLimits::hasTooManyLinesForANote(body)) {
+            tooLarge.append(paths[index]);
+            continue;
+        }
         room -= content.bytes->size();
         const QString name = QFileInfo(paths[index]).completeBaseName();
         const Note note{.id = QString("notiz-import-%1-%2").arg(second).arg(index),
@@ -91,7 +96,7 @@ bool AppState::importMarkdownFiles(const QStringList& paths)
             .notebookID = notebookForNewNotes(),
             .created = now,
             .updated = now,
-            .body = Text::decodeFile(*content.bytes)};
+            .body = std::move(body)};
         if (const auto id = insertNote(note, topPosition(-(second + index))))
             lastID = id;
     }
@@ -101,7 +106,7 @@ bool AppState::importMarkdownFiles(const QStringList& paths)
                            "(mehr als %2). Sie wurden nicht verändert:",
                            "These files are too large for a note (over %1), or together with the others (over %2). "
                            "They have been left as they are:")
-                           .arg(Files::megabytes(FileLimits::noteFile), Files::megabytes(FileLimits::notesTogether))
+                           .arg(loc(FileLimits::noteLimit()), Files::megabytes(FileLimits::notesTogether))
                 + "\n" + tooLarge.join(u'\n')});
     }
     if (!lastID)

@@ -37,9 +37,14 @@ public:
     std::optional<QString> note(const QString& path)
     {
         const auto read = bytes(path, std::min(FileLimits::noteFile, m_notesRoom));
-        if (read)
+        auto text = decoded(path, read);
+        if (text && FileLimits::hasTooManyLinesForANote(*text)) {
+            m_payload.tooLarge.append(m_base.relativeFilePath(path));
+            return std::nullopt;
+        }
+        if (text)
             m_notesRoom -= read->size();
-        return decoded(path, read);
+        return text;
     }
 
 private:

@@ -115,8 +115,10 @@ std::optional<Payload> read(const QString& path, Failure* failure)
     // Such a note would take more memory than the program may, once it is shown.
     const std::string largeNotes =
         "SELECT COUNT(*) FROM notes WHERE deleted=0 AND "
-        "coalesce(length(CAST(title AS BLOB)), 0) + coalesce(length(CAST(body AS BLOB)), 0) > "
-        + std::to_string(FileLimits::noteFile);
+        "(coalesce(length(CAST(title AS BLOB)), 0) + coalesce(length(CAST(body AS BLOB)), 0) > "
+        + std::to_string(FileLimits::noteFile)
+        + " OR coalesce(length(body) - length(replace(body, char(10), '')), 0) >= "
+        + std::to_string(FileLimits::noteLines) + ")";
     if (file.scalarInt(largeNotes).value_or(0) > 0)
         return fail(Failure::noteTooLarge, "a note is too large: " + path);
     const auto leftOut = removeEntriesWithoutADay(file);

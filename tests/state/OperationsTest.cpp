@@ -99,16 +99,21 @@ TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreT
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size));
         return file.fileName();
     };
-    const QStringList tooLarge{sparse("huge.log", FileLimits::noteFile + 1), sparse("third.log", FileLimits::noteFile)};
-    const QStringList paths{utf16.fileName(), tooLarge[0], sparse("first.log", FileLimits::noteFile),
-        sparse("second.log", FileLimits::noteFile - utf16.size()), tooLarge[1]};
+    // Each line costs the editor a block of its own, so small files of many lines are too large as well.
+    const QString manyLines = app.folder.filePath("lines.log");
+    ASSERT_TRUE(Files::write(manyLines, QByteArray(FileLimits::noteLines, '\n')));
+    const QStringList tooLarge{
+        sparse("huge.log", FileLimits::noteFile + 1), manyLines, sparse("third.log", FileLimits::noteFile)};
+    const QStringList paths{utf16.fileName(), tooLarge[0], tooLarge[1], sparse("first.log", FileLimits::noteFile),
+        sparse("second.log", FileLimits::noteFile - utf16.size()), tooLarge[2]};
 
     ASSERT_TRUE(app->importMarkdownFiles(paths));
     EXPECT_EQ(app->notes.size(), 5 + 3);
     EXPECT_EQ(app->notes.find("notiz-import-2000000000-0")->body, "Grüße");
     ASSERT_EQ(app->alerts().size(), 1);
     EXPECT_EQ(app->alerts()[0].message,
-        "Diese Dateien sind zu groß für eine Notiz (mehr als 32 MB), oder zusammen mit den anderen (mehr als 64 MB). "
+        "Diese Dateien sind zu groß für eine Notiz (mehr als 32 MB oder 2 Millionen Zeilen), oder zusammen mit den "
+        "anderen (mehr als 64 MB). "
         "Sie wurden nicht verändert:\n"
             + tooLarge.join(u'\n'));
 }
@@ -232,6 +237,10 @@ TEST_F(Operations, ANotebookFileThatCannotBeTakenIsNotOpenedAndTheUserIsToldWhy)
     const QString body(FileLimits::noteFile / 2 + 1, u'ü');
     ASSERT_TRUE(
         NotebookFile::write({.notebook = {"nb-a", "A", "22e6ff"}, .notes = {{.id = "a", .body = body}}}, largeNote));
+    const QString manyLines = app.folder.filePath("Viele Zeilen.penvar");
+    const QString lines(FileLimits::noteLines, u'\n');
+    ASSERT_TRUE(
+        NotebookFile::write({.notebook = {"nb-b", "B", "22e6ff"}, .notes = {{.id = "b", .body = lines}}}, manyLines));
     const struct {
         QString path;
         QString message;
@@ -241,7 +250,8 @@ TEST_F(Operations, ANotebookFileThatCannotBeTakenIsNotOpenedAndTheUserIsToldWhy)
         {QFile(locked).open(QIODevice::ReadOnly) ? "/proc/self/mem" : locked,
             "Diese Datei lässt sich nicht lesen. Vielleicht fehlt dir die Berechtigung:"},
         {large.fileName(), "Diese Datei ist zu groß für ein Notizbuch (mehr als 128 MB):"},
-        {largeNote, "In dieser Datei ist eine Notiz zu groß (mehr als 32 MB):"},
+        {largeNote, "In dieser Datei ist eine Notiz zu groß (mehr als 32 MB oder 2 Millionen Zeilen):"},
+        {manyLines, "In dieser Datei ist eine Notiz zu groß (mehr als 32 MB oder 2 Millionen Zeilen):"},
         {app->db.path(), "In dieser Datei liegen alle deine Daten:"},
     };
     for (const auto& [path, message] : cases) {

@@ -65,11 +65,13 @@ TEST_F(FirstRunTest, LeavesFilesTooLargeForTheirKindUnreadAndNamesThem)
         ASSERT_TRUE(QFile::resize(folder.filePath(name), size));
     }
     leave("Notes/d beyond the others.md", "Klein");
+    leave("Notes/a many lines.md", QByteArray(FileLimits::noteLines, '\n'));
 
     const FirstRun::Result result = seed();
     ASSERT_TRUE(result.succeeded);
     EXPECT_EQ(result.tooLarge,
-        (QStringList{"Notes/b huge.md", "Notes/d beyond the others.md", "todos.json", "settings.json"}));
+        (QStringList{"Notes/a many lines.md", "Notes/b huge.md", "Notes/d beyond the others.md", "todos.json",
+            "settings.json"}));
     EXPECT_EQ(result.unreadable, QStringList());
     EXPECT_EQ(db.loadNotes()->size(), 2);
     EXPECT_EQ(db.loadTodos(), SeedData::todos());
