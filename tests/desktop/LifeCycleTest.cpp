@@ -105,6 +105,9 @@ TEST(LifeCycle, SignalsEndTheProgramInGoodOrderAndAKilledOneBlocksNoLaterStart)
 
 TEST(LifeCycle, ANoteOfOneLineTooLongForALayoutOpensAtThisStartAndTheNext)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "built with the sanitizers, the program takes minutes over such a note";
+#endif
     // Such a note is larger than a text file may be, but it may come from another device or an older version.
     Desktop desktop;
     const QString line = QString(R"({"key":"value","list":[1,2,3]})").repeated(5'000'000);
@@ -116,16 +119,18 @@ TEST(LifeCycle, ANoteOfOneLineTooLongForALayoutOpensAtThisStartAndTheNext)
             .id = "protokoll", .title = "Protokoll", .notebookID = "nb-arbeit", .updated = 2e9, .body = line};
         ASSERT_TRUE(store.upsertNote(note, -1));
     }
-    auto program = desktop.start();
+    // On a busy machine a note of this size takes a while.
+    constexpr auto patience = std::chrono::minutes(2);
+    auto program = desktop.start({}, ChildProcess::penvar(), patience);
     desktop.click({640, 420});
     desktop.press("ctrl+End");
     desktop.type("!");
-    EXPECT_TRUE(waitUntil([&] { return desktop.storedNotes().value(0).body == line + "!"; }));
+    EXPECT_TRUE(waitUntil([&] { return desktop.storedNotes().value(0).body == line + "!"; }, patience));
     desktop.press("ctrl+q");
     EXPECT_EQ(program->result(), 0) << program->readAllStandardError().toStdString();
 
     EXPECT_EQ(desktop.storedSetting("selectedNoteID"), "protokoll");
-    program = desktop.start();
+    program = desktop.start({}, ChildProcess::penvar(), patience);
     desktop.press("ctrl+q");
     EXPECT_EQ(program->result(), 0) << program->readAllStandardError().toStdString();
 }

@@ -17,11 +17,12 @@ Desktop::Desktop()
     }
 }
 
-std::unique_ptr<ChildProcess> Desktop::start(const QStringList& arguments, const QString& program)
+std::unique_ptr<ChildProcess> Desktop::start(
+    const QStringList& arguments, const QString& program, std::chrono::milliseconds patience)
 {
     auto process = launch(arguments, program);
     const QString id = QString::number(process->processId());
-    if (!waitUntil([&] { return xdotool({"getwindowfocus", "getwindowpid"}) == id; }))
+    if (!waitUntil([&] { return xdotool({"getwindowfocus", "getwindowpid"}) == id; }, patience))
         throw std::runtime_error("no window appears: " + process->readAllStandardError().toStdString());
     return process;
 }

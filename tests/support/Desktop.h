@@ -13,8 +13,8 @@ public:
     Desktop();
 
     /// Starts the program, and waits until its window has the keyboard.
-    std::unique_ptr<ChildProcess> start(
-        const QStringList& arguments = {}, const QString& program = ChildProcess::penvar());
+    std::unique_ptr<ChildProcess> start(const QStringList& arguments = {},
+        const QString& program = ChildProcess::penvar(), std::chrono::milliseconds patience = std::chrono::seconds(30));
     /// Starts the program without waiting for anything.
     std::unique_ptr<ChildProcess> launch(
         const QStringList& arguments = {}, const QString& program = ChildProcess::penvar());
