@@ -31,25 +31,33 @@ TEST(DecoyWindow, StaysOutOfTheTaskbarThePagerAndTheWindowSwitcher)
     desktop.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
     desktop.environment.insert(Product::ownerEmailVariable, owner);
 
+    // The boss key is offered once the account has been read, which the program's first request shows.
+    bool hasAsked = false;
+    cloud.fault = [&](const CloudService::Request&) {
+        hasAsked = true;
+        return StandInCloud::Fault::none;
+    };
     const auto program = desktop.start();
     const QString mainWindow = desktop.xdotool({"getactivewindow"});
-    // The boss key is offered once the account has been read, a moment after the window appears.
+    ASSERT_TRUE(waitUntil([&] { return hasAsked; }));
+    desktop.press("ctrl+shift+b");
     QString decoy;
-    ASSERT_TRUE(waitUntil([&] {
-        desktop.press("ctrl+shift+b");
-        return waitUntil(
-            [&] { return (decoy = desktop.xdotool({"getactivewindow"})) != mainWindow; }, std::chrono::seconds(2));
-    }));
+    ASSERT_TRUE(waitUntil([&] { return (decoy = desktop.xdotool({"getactivewindow"})) != mainWindow; }));
 
     const auto states = [&] {
         ChildProcess properties("xprop", {"-id", decoy, "_NET_WM_STATE"}, desktop.environment);
         properties.result();
         return properties.readAll();
     };
-    // A window switcher offers a modal window even when it asks to be left out.
-    EXPECT_TRUE(waitUntil([&] { return !states().contains("_NET_WM_STATE_MODAL"); })) << states().toStdString();
-    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_FULLSCREEN"})
-        EXPECT_TRUE(states().contains(state)) << state << " is missing from " << states().toStdString();
+    // The window manager marks the window full-screen once it has taken it on. A window switcher offers a modal window
+    // even when it asks to be left out, so that mark must go soon after.
+    QString shown;
+    EXPECT_TRUE(waitUntil([&] {
+        shown = states();
+        return shown.contains("_NET_WM_STATE_FULLSCREEN") && !shown.contains("_NET_WM_STATE_MODAL");
+    })) << shown.toStdString();
+    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        EXPECT_TRUE(shown.contains(state)) << state << " is missing from " << shown.toStdString();
 }
 
 } // namespace
