@@ -126,6 +126,8 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
     closeFront();
     present(new ProfileSheet(b.state()), "profile");
     closeFront();
+    // On a busy machine the sheet may take a moment longer to go.
+    ASSERT_TRUE(waitUntil([] { return Ui::sees("accountChip"); }));
     Ui::click("accountChip");
     check("account-menu");
     closeFront();

@@ -41,8 +41,12 @@ TEST(DecoyWindow, StaysOutOfTheTaskbarThePagerAndTheWindowSwitcher)
     const QString mainWindow = desktop.xdotool({"getactivewindow"});
     ASSERT_TRUE(waitUntil([&] { return hasAsked; }));
     desktop.press("ctrl+shift+b");
+    // While the focus moves, for a moment no window has it.
     QString decoy;
-    ASSERT_TRUE(waitUntil([&] { return (decoy = desktop.xdotool({"getactivewindow"})) != mainWindow; }));
+    ASSERT_TRUE(waitUntil([&] {
+        decoy = desktop.xdotool({"getactivewindow"});
+        return !decoy.isEmpty() && decoy != mainWindow;
+    }));
 
     const auto states = [&] {
         ChildProcess properties("xprop", {"-id", decoy, "_NET_WM_STATE"}, desktop.environment);
