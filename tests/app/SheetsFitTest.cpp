@@ -9,6 +9,7 @@
 #include "screens/sidebar/NotebookEditSheet.h"
 #include "screens/tasks/TodoEditor.h"
 #include "support/CloudUiFixture.h"
+#include "support/ScriptedServer.h"
 #include "tools/Snapshot.h"
 #include "ui/editor/InsertDialogs.h"
 #include "ui/kit/Label.h"
@@ -168,6 +169,17 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
     Ui::click("submit");
     ASSERT_TRUE(appears("error"));
     check("caldav-account-failed");
+    // Without a scheme https is tried, and this server speaks only http: the longest of the sheet's errors.
+    const ScriptedServer plainHttp([](const HttpRequest&) { return ScriptedServer::answer(400); });
+    Ui::enter("server", plainHttp.url().authority());
+    Ui::click("submit");
+    ASSERT_TRUE(waitUntil([] {
+        const QWidget* error = Ui::lookUp("error");
+        const QList<QWidget*> parts = error ? error->findChildren<QWidget*>() : QList<QWidget*>();
+        return std::ranges::any_of(
+            parts, [](const QWidget* part) { return part->accessibleName().contains("https://"); });
+    }));
+    check("caldav-account-https-tried");
     closeFront();
     const QList<CalEvent> events = b->expandedEvents({b->clock() - 7 * day, b->clock() + 7 * day});
     present(new EventEditor(b.state(), true, events.first()), "event-new");
