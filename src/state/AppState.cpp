@@ -1,5 +1,6 @@
 #include "state/AppState.h"
 
+#include "model/RecordID.h"
 #include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "store/FirstRun.h"
@@ -178,7 +179,7 @@ void AppState::repairSelection()
 
 std::optional<QString> AppState::newID(Database::Table table, const QString& prefix)
 {
-    return db.freeID(table, prefix + QString::number(static_cast<qint64>(clock() * 1000)));
+    return db.freeID(table, RecordID::make(prefix, static_cast<qint64>(clock() * 1000)));
 }
 
 bool AppState::finishWrite(bool written)

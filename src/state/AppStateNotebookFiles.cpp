@@ -1,3 +1,4 @@
+#include "model/RecordID.h"
 #include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "state/AppState.h"
@@ -16,16 +17,13 @@ bool mergeNotes(Database& db, const std::function<bool(const QString&)>& isTaken
     constexpr qint64 firstPosition = -1000;
 
     QSet<QString> added;
-    // Where the search for a free id left off, should a file hold one id over and over.
-    QHash<QString, QString> lastCopies;
     for (qint64 position = firstPosition; Note note : incoming) {
         const bool taken = note.id.isEmpty() || isTaken(note.id) || added.contains(note.id);
-        const QString wanted = lastCopies.value(note.id, note.id.isEmpty() ? freshID : note.id + "-" + notebookID);
+        // Another device may open the same file, and its copies must not meet these.
+        const QString wanted = note.id.isEmpty() ? freshID : note.id + "-" + RecordID::uniquePart();
         const auto id = taken ? db.freeID(Database::Table::notes, wanted) : note.id;
         if (!id)
             return false;
-        if (taken)
-            lastCopies[note.id] = *id;
         note.id = *id;
         note.notebookID = notebookID;
         if (!db.upsertNote(note, position++))
@@ -153,7 +151,7 @@ bool AppState::importNotebook(const QString& path)
             imported.id = *id;
             imported.position = notebooks().size();
         }
-        const QString freshNoteID = "notiz-" + QString::number(static_cast<qint64>(clock()));
+        const QString freshNoteID = RecordID::make("notiz-", static_cast<qint64>(clock()));
         return db.upsertNotebook(imported) && mergeNotes(db, isTaken, payload->notes, imported.id, freshNoteID)
             && mergeNew(db, &Database::upsertTodo, todos(), payload->todos,
                 [this] { return newID(Database::Table::todos, "todo-"); })

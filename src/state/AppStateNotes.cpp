@@ -1,3 +1,4 @@
+#include "model/RecordID.h"
 #include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "state/AppState.h"
@@ -75,6 +76,7 @@ bool AppState::importMarkdownFiles(const QStringList& paths)
 {
     const Timestamp now = clock();
     const auto second = static_cast<qint64>(now);
+    const auto milliseconds = static_cast<qint64>(now * 1000);
     std::optional<QString> lastID;
     QStringList tooLarge;
     qint64 room = FileLimits::notesTogether;
@@ -91,13 +93,13 @@ bool AppState::importMarkdownFiles(const QStringList& paths)
         }
         room -= content.bytes->size();
         const QString name = QFileInfo(paths[index]).completeBaseName();
-        const Note note{.id = QString("notiz-import-%1-%2").arg(second).arg(index),
+        const Note note{.id = RecordID::make(QString("notiz-import-%1-").arg(second), index),
             .title = name.isEmpty() ? loc("Importierte Notiz", "Imported Note") : name,
             .notebookID = notebookForNewNotes(),
             .created = now,
             .updated = now,
             .body = std::move(body)};
-        if (const auto id = insertNote(note, topPosition(-(second + index))))
+        if (const auto id = insertNote(note, topPosition(-(milliseconds + index))))
             lastID = id;
     }
     if (!tooLarge.isEmpty()) {
@@ -124,9 +126,8 @@ QString AppState::notebookForNewNotes() const
 bool AppState::addAndShowNote(Note note)
 {
     note.created = note.updated = clock();
-    const auto second = static_cast<qint64>(note.created);
-    note.id = "notiz-" + QString::number(second);
-    const auto id = insertNote(note, topPosition(-second));
+    note.id = RecordID::make("notiz-", static_cast<qint64>(note.created));
+    const auto id = insertNote(note, topPosition(-static_cast<qint64>(note.created * 1000)));
     if (!id)
         return false;
     noteListChanged();
@@ -136,8 +137,8 @@ bool AppState::addAndShowNote(Note note)
 
 qint64 AppState::topPosition(qint64 wanted) const
 {
-    // The negative position lists the newest note first without renumbering the others. Notes made within one second
-    // would share it, and then the oldest of them would stand first.
+    // The negative time in milliseconds lists the newest note first without renumbering the others, whichever device
+    // made it. Notes made within one millisecond would share it, and then the oldest of them would stand first.
     const auto first = notes.row(notes.firstID());
     return first ? std::min(wanted, first->position - 1) : wanted;
 }

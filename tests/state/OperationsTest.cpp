@@ -9,6 +9,13 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 
+/// An id made here at that time: "notiz-2000000000" and a part of its own.
+testing::Matcher<const QString&> madeAt(const QString& prefixAndTime)
+{
+    return testing::ResultOf([](const QString& id) { return id.toStdString(); },
+        testing::MatchesRegex(prefixAndTime.toStdString() + "-[a-z2-7]{8}"));
+}
+
 struct Operations : testing::Test {
     Operations() { app.now = 2'000'000'000; }
 
@@ -43,19 +50,24 @@ TEST_F(Operations, NotesMadeInOneSecondOverwriteNeitherEachOtherNorATombstoneAnd
 {
     app->view = AppView::tasks;
     ASSERT_TRUE(app->createNote());
-    EXPECT_EQ(*app->selectedNote(),
-        (Note{"notiz-2000000000", "Neue Notiz", "nb-arbeit", {}, *app.now, *app.now, "# Neue Notiz\n\n"}));
+    const QString first = app->selectedNoteID();
+    EXPECT_THAT(first, madeAt("notiz-2000000000"));
+    EXPECT_EQ(
+        *app->selectedNote(), (Note{first, "Neue Notiz", "nb-arbeit", {}, *app.now, *app.now, "# Neue Notiz\n\n"}));
     EXPECT_EQ(app->view(), AppView::notes);
-    ASSERT_TRUE(app->deleteNote(app->selectedNoteID()));
+    ASSERT_TRUE(app->deleteNote(first));
 
     app->selectedNotebookID = "nb-archiv";
     ASSERT_TRUE(app->createNote(NoteType::todo));
-    app->updateNoteTitle(app->selectedNoteID(), " Idee ");
-    ASSERT_TRUE(app->duplicateNote(app->selectedNoteID()));
+    const QString list = app->selectedNoteID();
+    app->updateNoteTitle(list, " Idee ");
+    ASSERT_TRUE(app->duplicateNote(list));
+    const QString copy = app->selectedNoteID();
     ASSERT_TRUE(app->createNote());
-    EXPECT_THAT(app->filteredNoteIDs(), ElementsAre("notiz-2000000003", "notiz-2000000002", "notiz-2000000001"))
-        << "the newest on top";
-    app->selectedNoteID = "notiz-2000000002";
+    EXPECT_THAT(app->filteredNoteIDs(), ElementsAre(app->selectedNoteID(), copy, list)) << "the newest on top";
+    EXPECT_THAT(app->filteredNoteIDs(), testing::Each(madeAt("notiz-2000000000")));
+    EXPECT_THAT(app->filteredNoteIDs(), testing::Not(testing::Contains(first)));
+    app->selectedNoteID = copy;
     EXPECT_EQ(app->selectedNote()->title, "Idee Kopie");
     EXPECT_EQ(app->selectedNote()->body, "- [ ] ");
 }
@@ -79,9 +91,10 @@ TEST_F(Operations, OpenedFilesBecomeNotesAndUnreadableOnesAreSkipped)
             "Gr\xfc\xdf"
             "e")};
     ASSERT_TRUE(app->importMarkdownFiles(paths));
-    EXPECT_THAT(app->notes.ids().first(2), ElementsAre("notiz-import-2000000000-2", "notiz-import-2000000000-0"));
+    EXPECT_THAT(app->notes.ids().first(2),
+        ElementsAre(madeAt("notiz-import-2000000000-2"), madeAt("notiz-import-2000000000-0")));
     EXPECT_EQ(app->selectedNote()->body, "Grüße");
-    EXPECT_EQ(app->notes.find("notiz-import-2000000000-0")->title, "Einkauf.v1");
+    EXPECT_EQ(app->notes.find(app->notes.ids()[1])->title, "Einkauf.v1");
 
     ASSERT_TRUE(app->importMarkdownFiles(paths));
     EXPECT_EQ(app->notes.size(), 9);
@@ -109,7 +122,7 @@ TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreT
 
     ASSERT_TRUE(app->importMarkdownFiles(paths));
     EXPECT_EQ(app->notes.size(), 5 + 3);
-    EXPECT_EQ(app->notes.find("notiz-import-2000000000-0")->body, "Grüße");
+    EXPECT_EQ(app->notes.find(app->notes.ids()[2])->body, "Grüße") << "the first file taken";
     ASSERT_EQ(app->alerts().size(), 1);
     EXPECT_EQ(app->alerts()[0].message,
         "Diese Dateien sind zu groß für eine Notiz (mehr als 32 MB oder 2 Millionen Zeilen), oder zusammen mit den "
@@ -121,8 +134,9 @@ TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreT
 TEST_F(Operations, NotebooksTakeColoursInTurnAndNeedAName)
 {
     ASSERT_TRUE(app->addNotebook(" Fünf\t") && app->addNotebook("Sechs") && app->addNotebook("Sieben"));
-    EXPECT_EQ(app->notebooks()[4], (Notebook{"nb-2000000000000", "Fünf", "ff9f0a", 4}));
-    EXPECT_EQ(app->notebooks()[6], (Notebook{"nb-2000000000002", "Sieben", "ff2d78", 6}));
+    EXPECT_THAT(app->notebooks()[4].id, madeAt("nb-2000000000000"));
+    EXPECT_EQ(app->notebooks()[4], (Notebook{app->notebooks()[4].id, "Fünf", "ff9f0a", 4}));
+    EXPECT_EQ(app->notebooks()[6], (Notebook{app->notebooks()[6].id, "Sieben", "ff2d78", 6}));
     EXPECT_FALSE(app->addNotebook(" "));
     EXPECT_FALSE(app->renameNotebook("nb-ideen", " "));
     ASSERT_TRUE(app->renameNotebook("nb-ideen", " Neu ") && app->setNotebookColor("nb-ideen", "123456"));
@@ -156,13 +170,15 @@ TEST_F(Operations, ImportingAnExportedNotebookCopiesItsNotesAndKeepsKnownTasks)
 {
     app->updateSelectedBody("not saved yet");
     ASSERT_TRUE(app->exportNotebook("nb-arbeit", exportPath));
-    const Note bystander{.id = "roadmap-q3-nb-2000000000000", .updated = 1, .body = "in the way"};
+    const Note bystander{.id = "roadmap-q3-copy", .notebookID = "nb-ideen", .updated = 1, .body = "left alone"};
     ASSERT_TRUE(app->db.upsertNote(bystander, 0) && app->toggleTodo("t1") && app->deleteTodo("t2"));
 
     ASSERT_TRUE(app->importNotebook(exportPath));
-    EXPECT_EQ(app->activeNotebook(), (Notebook{"nb-2000000000000", "Arbeit", "ff2d78", 4}));
+    const QString copies = app->activeNotebook()->id;
+    EXPECT_THAT(copies, madeAt("nb-2000000000000"));
+    EXPECT_EQ(app->activeNotebook(), (Notebook{copies, "Arbeit", "ff2d78", 4}));
     EXPECT_EQ(app->filteredNoteIDs().size(), 3);
-    EXPECT_EQ(app->selectedNoteID(), "wochennotiz-kw-28-nb-2000000000000");
+    EXPECT_THAT(app->selectedNoteID(), madeAt("wochennotiz-kw-28"));
     EXPECT_EQ(app->selectedNote()->body, "not saved yet");
     EXPECT_EQ(*app->notes.find(bystander.id), bystander);
     EXPECT_EQ(app->todos().size(), 8);
@@ -300,7 +316,7 @@ TEST_F(Operations, TasksAreGroupedCountedAndLeftAloneWhenTheStoreRefuses)
     ASSERT_TRUE(app->addTodo({.text = "a", .group = TodoGroup::morgen})
         && app->addTodo({.text = "b", .group = TodoGroup::morgen}));
     EXPECT_THAT(app->groupedTodos()[1].items,
-        ElementsAre(Field(&Todo::id, "todo-2000000000000"), Field(&Todo::id, "todo-2000000000001")));
+        ElementsAre(Field(&Todo::id, madeAt("todo-2000000000000")), Field(&Todo::id, madeAt("todo-2000000000000"))));
 
     const QList<Todo> before = app->todos();
     app.setStoreWritable(false);
@@ -329,7 +345,7 @@ TEST_F(Operations, PlannerEntriesAreAddedChangedAndDeleted)
 {
     ASSERT_TRUE(app->addPlannerEvent({.weekday = 0, .title = "Neu"}));
     PlannerEvent added = app->events()[2];
-    EXPECT_EQ(added.id, "ev-2000000000000");
+    EXPECT_THAT(added.id, madeAt("ev-2000000000000"));
     added.title = "Anders";
     ASSERT_TRUE(app->updatePlannerEvent(added) && app->deletePlannerEvent("ev-0"));
     EXPECT_EQ(app->events()[1], added);
