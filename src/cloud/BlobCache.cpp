@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace penvar {
 
@@ -16,6 +17,11 @@ bool BlobCache::isPlainName(const QString& name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains(u'/') && !name.contains(u'\\')
         && !name.contains(QChar::Null);
+}
+
+bool BlobCache::contains(const QString& name) const
+{
+    return isPlainName(name) && QFileInfo(path(name)).isFile();
 }
 
 std::optional<QByteArray> BlobCache::read(const QString& name) const

@@ -15,6 +15,7 @@ public:
 
     static bool isPlainName(const QString& name);
 
+    bool contains(const QString& name) const;
     std::optional<QByteArray> read(const QString& name) const;
     /// A failure only costs another download.
     void write(const QString& name, const QByteArray& bytes) const;

@@ -47,12 +47,24 @@ public:
         // A vault that waits to be sent may be the account's first: what the account holds was sent in the clear.
         m_accountEncrypted = m_report.sawVault || (m_encrypted && !m_vault.unsentRecord());
         m_masterKey = m_vault.masterKey();
-        for (const CloudRecord* record : records)
+        // Whether the note of a deleted attachment comes back is known only once the notes have been taken.
+        QList<const CloudRecord*> ordered = records;
+        std::ranges::stable_partition(
+            ordered, [](const CloudRecord* record) { return !isAttachmentDeletion(*record); });
+        for (const CloudRecord* record : ordered)
             m_report.unwritten |= !take(*record);
+        // With a record left out, what looks gone may only be unread.
+        if (m_report.isComplete() && !(rehomeNotes() && dropAttachmentsWithoutNote()))
+            return false;
         return m_db.purgeSyncedTombstones() && m_firstRun->forgetSettled(m_db);
     }
 
 private:
+    static bool isAttachmentDeletion(const CloudRecord& record)
+    {
+        return record.deleted && record.kind == attachmentKind;
+    }
+
     /// False when the store failed.
     bool take(const CloudRecord& record)
     {
@@ -68,6 +80,14 @@ private:
             .dirty = m_encrypted && !record.deleted && !CloudCrypto::isEnvelope(record.data)};
         if (isEcho(record))
             return m_db.setRecordMeta(record.kind, record.id, settled);
+
+        if (isAttachmentDeletion(record)) {
+            const Lookup<bool> comesBack = comesBackWithItsNote(record);
+            if (comesBack.failed)
+                return false;
+            if (local && comesBack.value_or(false))
+                return revive(record, *local);
+        }
 
         const auto opened = open(record);
         if (!opened) {
@@ -122,10 +142,72 @@ private:
         if (!m_db.applyCloudRecord(record))
             return false;
         m_report.contentChanged = true;
-        if (record.deleted && record.kind == u"attachment")
-            m_report.removedAttachments += record.id;
+        if (record.kind == attachmentKind)
+            (record.deleted ? m_report.removedAttachments : m_report.arrivedAttachments) += record.id;
         return true;
     }
+
+    /// Whether the attachment's note is live here with this device's edit, sent now and newer than the attachment's
+    /// deletion. The note was then deleted elsewhere with its files, and this device has brought it back.
+    Lookup<bool> comesBackWithItsNote(const CloudRecord& deletion)
+    {
+        const Lookup<QString> noteID = m_db.liveNoteOfAttachment(deletion.id);
+        if (noteID.failed)
+            return Lookup<bool>::failure();
+        const CloudRecord* note = noteID ? m_sent.value({"note", *noteID}) : nullptr;
+        return {note && !note->deleted && note->updated > deletion.updated};
+    }
+
+    /// Keeps the row, and makes it newer than its deletion, so that it goes out again.
+    bool revive(const CloudRecord& deletion, const RecordMeta& local)
+    {
+        const RecordMeta revived{.updated = std::max(local.updated, deletion.updated) + updateStep, .dirty = true};
+        if (!m_db.setRecordMeta(deletion.kind, deletion.id, revived))
+            return false;
+        m_report.revivedAttachments += deletion.id;
+        m_report.leftChanges = true;
+        return true;
+    }
+
+    bool isRefused(const QString& kind, const QString& id) const { return m_report.refused.contains({kind, id}); }
+
+    /// Moves the notes of notebooks that are gone into the first notebook, as deleting those notebooks would have.
+    /// Every device does the same to the same rows, so they agree.
+    bool rehomeNotes()
+    {
+        const auto missing = m_db.missingNotebookIDs();
+        const auto notebooks = m_db.loadNotebooks();
+        if (!missing || !notebooks)
+            return false;
+        if (notebooks->isEmpty())
+            return true;
+        for (const QString& id : *missing) {
+            if (isRefused("notebook", id))
+                continue;
+            if (!m_db.rehomeLiveNotes(id, notebooks->first().id))
+                return false;
+            m_report.contentChanged = m_report.leftChanges = true;
+        }
+        return true;
+    }
+
+    bool dropAttachmentsWithoutNote()
+    {
+        const auto orphans = m_db.attachmentsWithoutNote();
+        if (!orphans)
+            return false;
+        for (const auto& [id, noteID] : *orphans) {
+            if (isRefused("note", noteID))
+                continue;
+            if (!m_db.softDelete(Database::Table::attachments, id))
+                return false;
+            m_report.orphanedAttachments += id;
+            m_report.contentChanged = m_report.leftChanges = true;
+        }
+        return true;
+    }
+
+    static inline const QString attachmentKind = "attachment";
 
     Database& m_db;
     LocalVault& m_vault;

@@ -9,7 +9,17 @@ namespace penvar {
 struct MergeReport {
     /// Rows show something else now. The confirmation of what this device has sent is no such change.
     bool contentChanged = false;
+    /// The merge changed rows of its own, which are to be sent.
+    bool leftChanges = false;
+    /// Deleted elsewhere: the copies here are to go.
     QStringList removedAttachments;
+    /// Deleted here because their note is gone: their blobs are to go too.
+    QStringList orphanedAttachments;
+    /// Kept here because their note came back with this device's edit, after another device had deleted it with its
+    /// files: their blobs are to be sent again.
+    QStringList revivedAttachments;
+    /// Added elsewhere: a copy is to be kept here, so that this device can send it again should the note come back.
+    QStringList arrivedAttachments;
 
     bool sawVault = false;
     /// The account has a vault that could not be taken over, so nobody here knows how its records must be sealed.
@@ -27,6 +37,10 @@ struct MergeReport {
 /// Applies the answer to a request that carried `sent`. The newest version of a row wins, and a tie goes to the
 /// service. A record that cannot be opened or written leaves its row as it is and does not hold up the others.
 /// On an account with a vault only what opens under its key is taken: plain data never is, whatever its time.
+///
+/// Rows that belong together are then put together again, as they would have been had all happened on one device:
+/// a note whose notebook is gone moves where deleting that notebook moves its notes, the attachments of a note that
+/// is gone go with it, and those of a note that comes back come back with it.
 MergeReport mergeAnswer(Database& db, LocalVault& vault, const CloudSyncResult& answer, const QList<CloudRecord>& sent);
 
 } // namespace penvar

@@ -426,6 +426,8 @@ private:
     void bumpE2EERevision();
 
     QCoro::Task<> removeAttachments(QStringList ids);
+    /// Brings the blobs and the cache in line with what a merge did to the attachment rows.
+    QCoro::Task<> settleAttachments(MergeReport report);
     QCoro::Task<AttachmentResult> uploadBlob(QString id, QByteArray bytes);
     QCoro::Task<std::optional<QByteArray>> downloadBlob(QString id);
     QCoro::Task<> deleteBlob(QString id);

@@ -96,6 +96,36 @@ QCoro::Task<> AppState::removeAttachments(QStringList ids)
         co_await deleteBlob(id);
 }
 
+QCoro::Task<> AppState::settleAttachments(MergeReport report)
+{
+    for (const QString& id : report.removedAttachments + report.orphanedAttachments)
+        m_blobs.remove(id);
+    const QPointer alive(this);
+    // Their rows go out with the next sync, which waits for this.
+    for (const QString& id : report.revivedAttachments) {
+        if (const auto bytes = m_blobs.read(id))
+            co_await uploadBlob(id, *bytes);
+        else
+            co_await attachmentData(id);
+        if (!alive)
+            co_return;
+    }
+    for (const QString& id : report.orphanedAttachments) {
+        co_await deleteBlob(id);
+        if (!alive)
+            co_return;
+    }
+    for (const QString& id : report.arrivedAttachments) {
+        if (!m_blobs.contains(id))
+            co_await attachmentData(id);
+        if (!alive)
+            co_return;
+    }
+    // Another device has added or removed a file, so the figures that this one shows are old.
+    if (!report.arrivedAttachments.isEmpty() || !report.removedAttachments.isEmpty())
+        co_await refreshCloudAccount();
+}
+
 QCoro::Task<AttachmentResult> AppState::uploadBlob(QString id, QByteArray bytes)
 {
     const auto masterKey = m_vault.masterKey();
@@ -105,8 +135,12 @@ QCoro::Task<AttachmentResult> AppState::uploadBlob(QString id, QByteArray bytes)
         showQuota(co_await m_cloud->client.putBlob(m_cloud->token, id, CloudCrypto::sealFile(bytes, *masterKey, id)));
         co_return AttachmentResult::success;
     } catch (const CloudError& error) {
-        co_return error.isOverQuota() ? AttachmentResult::quotaExceeded : AttachmentResult::uploadFailed;
+        if (!error.isOverQuota())
+            co_return AttachmentResult::uploadFailed;
     }
+    // The service knows better than the figures on show, which another device has made old.
+    co_await refreshCloudAccount();
+    co_return AttachmentResult::quotaExceeded;
 }
 
 QCoro::Task<std::optional<QByteArray>> AppState::downloadBlob(QString id)

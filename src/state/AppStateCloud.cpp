@@ -209,6 +209,8 @@ QCoro::Task<> AppState::performCloudSync()
             : error.description();
     }
     m_cloud->isSyncing = false;
+    if (std::exchange(m_cloud->mergeLeftChanges, false))
+        scheduleCloudSync();
     if (expired)
         logoutCloud();
     else if (!failure && !m_cloud->refused.isEmpty())
@@ -226,12 +228,13 @@ void AppState::showMerged(const MergeReport& report)
         if (m_cloud && !m_cloud->refused.contains(record))
             m_cloud->refused += record;
     }
-    for (const QString& id : report.removedAttachments)
-        m_blobs.remove(id);
+    if (report.leftChanges && m_cloud)
+        m_cloud->mergeLeftChanges = true;
     if (report.sawVault)
         bumpE2EERevision();
     if (report.contentChanged)
         reloadContentFromDB();
+    settleAttachments(report);
 }
 
 Wording AppState::refusedFailure() const

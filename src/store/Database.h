@@ -106,6 +106,16 @@ public:
     /// Tombstones included.
     std::optional<QStringList> attachmentIDs(const QString& noteID);
 
+    // What a merge of whole rows from several devices can leave apart (DatabaseContent.cpp).
+    /// The ids that live notes give as their notebook while no live notebook has them.
+    std::optional<QStringList> missingNotebookIDs();
+    /// Moves the live notes of a notebook that is gone, as deleting it would have.
+    [[nodiscard]] bool rehomeLiveNotes(const QString& fromNotebookID, const QString& toNotebookID);
+    /// Live attachments whose note is not live, by id with their note's id.
+    std::optional<QList<std::pair<QString, QString>>> attachmentsWithoutNote();
+    /// The note of a live attachment, if that note is live.
+    Lookup<QString> liveNoteOfAttachment(const QString& id);
+
     // Sync records (DatabaseSync.cpp). A kind that names no table is ignored.
     static bool isContentKind(const QString& kind);
     /// Every row with an unsent change, tombstones included: notebooks first, attachments last.

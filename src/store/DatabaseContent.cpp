@@ -196,4 +196,31 @@ std::optional<QStringList> Database::attachmentIDs(const QString& noteID)
     return query("SELECT id FROM attachments WHERE note_id=?", {noteID}, [](const Row& row) { return row.text(0); });
 }
 
+std::optional<QStringList> Database::missingNotebookIDs()
+{
+    return query("SELECT DISTINCT notebook_id FROM notes WHERE deleted=0"
+                 " AND notebook_id NOT IN (SELECT id FROM notebooks WHERE deleted=0)",
+        {}, [](const Row& row) { return row.text(0); });
+}
+
+bool Database::rehomeLiveNotes(const QString& fromNotebookID, const QString& toNotebookID)
+{
+    return run("UPDATE notes SET notebook_id=?, " + barelyTouched + " WHERE notebook_id=? AND deleted=0",
+        {toNotebookID, fromNotebookID});
+}
+
+std::optional<QList<std::pair<QString, QString>>> Database::attachmentsWithoutNote()
+{
+    return query("SELECT id,note_id FROM attachments WHERE deleted=0"
+                 " AND note_id NOT IN (SELECT id FROM notes WHERE deleted=0)",
+        {}, [](const Row& row) { return std::pair(row.text(0), row.text(1)); });
+}
+
+Lookup<QString> Database::liveNoteOfAttachment(const QString& id)
+{
+    return queryOne("SELECT notes.id FROM attachments JOIN notes ON notes.id=attachments.note_id"
+                    " WHERE attachments.id=? AND attachments.deleted=0 AND notes.deleted=0",
+        {id}, [](const Row& row) { return row.text(0); });
+}
+
 } // namespace penvar

@@ -30,7 +30,8 @@ protected:
         const QList<Todo> todos = device->todos();
         const int choice = notes.isEmpty() || todos.isEmpty() ? 0 : below(10);
         if (choice == 0) {
-            ASSERT_TRUE(device->db.upsertNote({.id = text.sliced(7), .title = text, .updated = *device.now}, m_edits));
+            ASSERT_TRUE(device->db.upsertNote(
+                {.id = text.sliced(7), .title = text, .notebookID = "nb-arbeit", .updated = *device.now}, m_edits));
             ASSERT_TRUE(device->addTodo({.text = text}));
             device->reloadContentFromDB();
         } else if (choice == 1) {
