@@ -45,9 +45,8 @@ void saveNotebook(AppState& state, QWidget& window)
     if (!notebook)
         return;
     FileDialog::Options options = optionsFor(state, loc("Notizbuch speichern unter", "Save Notebook As"));
-    // A notebook that came without a name would be proposed as a hidden file.
-    const QString name = Text::trimBlanks(notebook->name).isEmpty() ? SeedData::fallbackNotebookName : notebook->name;
-    options.proposedName = withExtension(QString(name).replace(u'/', u'-'));
+    // One stored nameless by an earlier version would be proposed as a hidden file.
+    options.proposedName = withExtension(SeedData::notebookName(notebook->name).replace(u'/', u'-'));
     // The dialog would ask about the name as typed, and not about the one with the extension.
     options.confirmsOverwrite = false;
     FileDialog::save(&window, options,

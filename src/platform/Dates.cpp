@@ -7,8 +7,16 @@ namespace penvar::Dates {
 
 namespace {
 
+int localOffsetAt(qint64 moment)
+{
+    return QDateTime::fromSecsSinceEpoch(moment).offsetFromUtc();
+}
+
+/// What becomes of a time that the clock skips.
+enum class Skipped { jump, movedOn };
+
 /// `offsetAt` gives a zone's distance from UTC, in seconds, at a moment.
-Timestamp resolve(QDate date, QTime time, const auto& offsetAt)
+Timestamp resolve(QDate date, QTime time, const auto& offsetAt, Skipped skipped = Skipped::jump)
 {
     constexpr auto day = static_cast<qint64>(secondsPerDay);
     const qint64 wall = QDate(1970, 1, 1).daysTo(date) * day + time.msecsSinceStartOfDay() / 1000;
@@ -21,7 +29,10 @@ Timestamp resolve(QDate date, QTime time, const auto& offsetAt)
             return static_cast<Timestamp>(wall - offset) + fraction;
     }
 
-    // The clock skips this time, so look for the first second of the new offset.
+    // The clock skips this time. Read with the offset before the skip, it lies as far past the skip as it lay in it.
+    if (skipped == Skipped::movedOn)
+        return static_cast<Timestamp>(wall - before) + fraction;
+    // Else look for the first second of the new offset.
     qint64 early = wall - after;
     qint64 late = wall - before;
     while (late - early > 1) {
@@ -52,7 +63,12 @@ Timestamp timestamp(const QDateTime& dateTime)
 
 Timestamp at(QDate date, QTime time)
 {
-    return resolve(date, time, [](qint64 moment) { return QDateTime::fromSecsSinceEpoch(moment).offsetFromUtc(); });
+    return resolve(date, time, localOffsetAt);
+}
+
+Timestamp movedOnAt(QDate date, QTime time)
+{
+    return resolve(date, time, localOffsetAt, Skipped::movedOn);
 }
 
 Timestamp at(QDate date, QTime time, const QTimeZone& zone)

@@ -18,6 +18,9 @@ Timestamp timestamp(const QDateTime& dateTime);
 /// the two, and one that it skips gives the moment it jumps. `QDateTime` does neither, so never build one from fields.
 Timestamp at(QDate date, QTime time);
 Timestamp at(QDate date, QTime time, const QTimeZone& zone);
+/// Like `at`, but a time that the clock skips is moved on by the length of the skip, as a step of an hour and iCalendar
+/// go: 02:30 on the day that summer time begins is 03:30. For a time of day that is kept while the day changes.
+Timestamp movedOnAt(QDate date, QTime time);
 
 Timestamp startOfDay(QDate date);
 Timestamp startOfDay(Timestamp time);

@@ -140,9 +140,7 @@ bool AppState::importNotebook(const QString& path)
     // The service may know any id as deleted, and would then take the restored note away again.
     const auto isTaken = [this](const QString& id) { return cloudEmail() || notes.contains(id); };
     Notebook imported = payload->notebook;
-    // A notebook without a name could be neither seen nor saved under a name of its own.
-    if (Text::trimBlanks(imported.name).isEmpty())
-        imported.name = fallbackNotebookName;
+    imported.name = SeedData::notebookName(imported.name);
     const bool written = db.transaction([&] {
         if (imported.id.isEmpty() || notebook(imported.id)) {
             const auto id = newID(Database::Table::notebooks, "nb-");

@@ -26,7 +26,7 @@ std::optional<Notebook> AppState::activeNotebook() const
 bool AppState::addNotebook(const QString& name)
 {
     const QString trimmed = Text::trimBlanks(name);
-    if (trimmed.isEmpty())
+    if (SeedData::isNameless(trimmed))
         return false;
     const bool written = insertNotebook(trimmed).has_value();
     refill(notebooks, db.loadNotebooks());
@@ -39,7 +39,7 @@ bool AppState::renameNotebook(const QString& id, const QString& name)
     if (!renamed)
         return false;
     renamed->name = Text::trimBlanks(name);
-    return !renamed->name.isEmpty() && saveNotebook(*renamed);
+    return !SeedData::isNameless(renamed->name) && saveNotebook(*renamed);
 }
 
 bool AppState::setNotebookColor(const QString& id, const QString& hex)

@@ -1,4 +1,5 @@
 #include "store/Database.h"
+#include "store/SeedData.h"
 
 #include <algorithm>
 
@@ -6,7 +7,7 @@ namespace penvar {
 
 namespace {
 
-enum class ColumnType { text, integer, real, noteType };
+enum class ColumnType { text, integer, real, noteType, notebookName };
 
 struct Column {
     QLatin1String name;
@@ -51,7 +52,7 @@ const std::vector<SyncedTable>& syncedTables()
 {
     using enum ColumnType;
     static const std::vector<SyncedTable> tables = {
-        {"notebook", "notebooks", {"name", "color", {"position", integer}}},
+        {"notebook", "notebooks", {{"name", notebookName}, "color", {"position", integer}}},
         {"note", "notes",
             {"title", "notebook_id", "tags", "body", {"created", real}, {"position", integer}, {"hidden", integer},
                 {"type", noteType}}},
@@ -77,7 +78,8 @@ QString orMarkdown(const QString& type)
 QJsonValue exported(const Row& row, int index, ColumnType type)
 {
     switch (type) {
-    case ColumnType::text: return row.text(index);
+    case ColumnType::text:
+    case ColumnType::notebookName: return row.text(index);
     case ColumnType::integer: return row.integer(index);
     case ColumnType::real: return row.real(index);
     case ColumnType::noteType: return orMarkdown(row.text(index));
@@ -96,6 +98,7 @@ Connection::Bind imported(const QJsonValue& value, ColumnType type)
         return value.toInteger(static_cast<qint64>(std::clamp(number, -largestInteger, largestInteger)));
     case ColumnType::real: return number;
     case ColumnType::noteType: return orMarkdown(value.toString());
+    case ColumnType::notebookName: return SeedData::notebookName(value.toString());
     }
     Q_UNREACHABLE();
 }

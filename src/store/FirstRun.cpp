@@ -41,12 +41,10 @@ std::optional<DecodedTodos> decodeTodos(const QByteArray& json, Timestamp now)
 }
 
 /// The id of the notebook with this name, which is created unless it is a first-run one.
-std::optional<QString> fileUnder(Database& db, QString name)
+std::optional<QString> fileUnder(Database& db, const QString& notebookName)
 {
     constexpr qint64 afterTheFirstRunNotebooks = 100;
-    // A notebook without a name could be neither seen nor saved under a name of its own.
-    if (name.isEmpty())
-        name = SeedData::fallbackNotebookName;
+    const QString name = SeedData::notebookName(notebookName);
     if (const auto id = SeedData::notebookID(name))
         return id;
     const Notebook notebook{.id = "nb-" + name.toLower().replace(u' ', u'-'),

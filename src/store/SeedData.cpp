@@ -154,6 +154,16 @@ QList<PlannerEvent> events()
     };
 }
 
+bool isNameless(const QString& notebookName)
+{
+    return notebookName.trimmed().isEmpty();
+}
+
+QString notebookName(const QString& name)
+{
+    return isNameless(name) ? fallbackNotebookName : name;
+}
+
 QStringList notebookPalette()
 {
     return {"ff2d78", "22e6ff", "7a1ce0", "34c759", "ff9f0a", "5e5ce6"};

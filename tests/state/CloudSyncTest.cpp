@@ -293,5 +293,16 @@ TEST_F(CloudSyncing, AnAnswerThatIsNotTheProtocolsAppliesNothing)
     EXPECT_TRUE(a.sync());
 }
 
+TEST_F(CloudSyncing, ANotebookThatArrivesWithoutANameIsNamedAllgemein)
+{
+    a.signIn();
+    b.signIn();
+    // As an earlier version could leave it, or another client send it.
+    const Notebook nameless{"nb-leer", " \n\t", "22e6ff", 4};
+    ASSERT_TRUE(b->db.upsertNotebook(nameless));
+    ASSERT_TRUE(b.sync() && a.sync());
+    EXPECT_EQ(a->notebook(nameless.id)->name, "Allgemein");
+}
+
 } // namespace
 } // namespace penvar

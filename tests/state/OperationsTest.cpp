@@ -137,8 +137,12 @@ TEST_F(Operations, NotebooksTakeColoursInTurnAndNeedAName)
     EXPECT_THAT(app->notebooks()[4].id, madeAt("nb-2000000000000"));
     EXPECT_EQ(app->notebooks()[4], (Notebook{app->notebooks()[4].id, "Fünf", "ff9f0a", 4}));
     EXPECT_EQ(app->notebooks()[6], (Notebook{app->notebooks()[6].id, "Sieben", "ff2d78", 6}));
-    EXPECT_FALSE(app->addNotebook(" "));
-    EXPECT_FALSE(app->renameNotebook("nb-ideen", " "));
+    // Line breaks count as white space too, whatever the field let through.
+    for (const QString blank : {" ", "\n", "\u2028\r\n\t"}) {
+        EXPECT_FALSE(app->addNotebook(blank));
+        EXPECT_FALSE(app->renameNotebook("nb-ideen", blank));
+    }
+    EXPECT_EQ(app->notebooks().size(), 7);
     ASSERT_TRUE(app->renameNotebook("nb-ideen", " Neu ") && app->setNotebookColor("nb-ideen", "123456"));
     EXPECT_EQ(app->notebook("nb-ideen"), (Notebook{"nb-ideen", "Neu", "123456", 2}));
 }
@@ -288,7 +292,7 @@ TEST_F(Operations, ANotebookWithoutANameIsGivenOne)
         ALTER TABLE notebooks RENAME TO constrained;
         CREATE TABLE notebooks AS SELECT * FROM constrained;
         DROP TABLE constrained)"));
-    for (const char* name : {"NULL", "' '"}) {
+    for (const char* name : {"NULL", "' '", "char(10)", "char(13,10,9,8232)"}) {
         ASSERT_TRUE(
             Database(exportPath, Database::Mode::singleFile).exec(std::string("UPDATE notebooks SET name=") + name));
         ASSERT_TRUE(app->importNotebook(exportPath));

@@ -111,6 +111,17 @@ TEST_F(DatabaseTest, RecordsWithStrangeValuesOrKindsDoNoHarm)
     EXPECT_EQ(db.loadNotes(), QList{(Note{.id = "n", .updated = 1})});
 }
 
+TEST_F(DatabaseTest, ANotebookRecordWithoutANameIsGivenOne)
+{
+    const QJsonValue names[] = {QJsonValue::Undefined, "", "   ", "\n", "\r\n\t\u2028", 5};
+    for (const QJsonValue& name : names) {
+        ASSERT_TRUE(db.applyCloudRecord({"notebook", "nb", 1, false, {{"name", name}, {"color", "22e6ff"}}}));
+        EXPECT_EQ(db.loadNotebooks(), QList{(Notebook{"nb", "Allgemein", "22e6ff"})}) << name.toString().toStdString();
+    }
+    ASSERT_TRUE(db.applyCloudRecord({"notebook", "nb", 1, false, {{"name", " Reisen\n"}}}));
+    EXPECT_EQ(db.loadNotebooks()->value(0).name, " Reisen\n");
+}
+
 TEST_F(DatabaseTest, ATombstoneStaysUntilItIsSynced)
 {
     ASSERT_TRUE(db.upsertNote(note, 0) && db.softDelete(Table::notes, "n") && db.purgeSyncedTombstones());

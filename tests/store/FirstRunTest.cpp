@@ -32,6 +32,7 @@ TEST_F(FirstRunTest, TakesOverTheFilesOfAnEarlierVersion)
     leave("Notes/windows.md", "---\r\nnotebook: PERSÖNLICH\r\ncreated: 2019-01-01T00:00:00Z\r\n---\r\nBody");
     leave("Notes/unclosed.md", "---\ntitle: Offen\nkein Ende\n");
     leave("Notes/nameless.md", "---\nnotebook:\n---\nOhne");
+    leave("Notes/only breaks.md", "---\nnotebook: \u2028\r\r\n---\nUmbrüche");
     for (const char* ignored : {"Notes/upper.MD", "Notes/folder/nested.md"})
         leave(ignored, "x");
     const Todo todo{.id = "mine", .text = "Packen"};
@@ -46,6 +47,7 @@ TEST_F(FirstRunTest, TakesOverTheFilesOfAnEarlierVersion)
             {"windows", "windows", "nb-persoenlich", {}, 1'546'300'800, now, "Body"},
             {"trip", "Rom: Tag 1", "nb-reisen-europa", {"a", "b"}, 1'577'836'800, now, "Body\n"},
             {"nameless", "nameless", "nb-allgemein", {}, now, now, "Ohne"},
+            {"only breaks", "only breaks", "nb-allgemein", {}, now, now, "Umbrüche"},
             {"plain.v2", "plain.v2", "nb-arbeit", {}, now, now, "Just text"},
             {"unclosed", "unclosed", "nb-arbeit", {}, now, now, "---\ntitle: Offen\nkein Ende\n"},
         }));

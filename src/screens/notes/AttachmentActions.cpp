@@ -1,5 +1,6 @@
 #include "screens/notes/AttachmentActions.h"
 
+#include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "platform/TemporaryFolder.h"
 #include "state/AppState.h"
@@ -75,7 +76,7 @@ QCoro::Task<> AttachmentActions::upload(QString path, QString noteID)
 {
     const QPointer alive(this);
     const AttachmentResult result = co_await m_state.addAttachment(path, noteID);
-    if (const auto failure = failureText(result, path); failure && alive)
+    if (const auto failure = failureText(result, path, FileLimits::attachment); failure && alive)
         report(*failure);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/sidebar/CloudFooter.h"
 
 #include "platform/Dates.h"
+#include "platform/FileLimits.h"
 #include "screens/settings/CloudAccountSheet.h"
 #include "screens/settings/ProfileSheet.h"
 #include "state/AppState.h"
@@ -50,7 +51,7 @@ QString pictureFilter()
 QCoro::Task<> changePicture(AppState& state, QPointer<QWidget> footer, QString path)
 {
     const AttachmentResult result = co_await state.setProfilePicture(path);
-    const auto failure = failureText(result, path);
+    const auto failure = failureText(result, path, FileLimits::picture);
     if (failure && footer)
         alert(footer, {"Profilbild", "Profile picture"}, *failure);
 }

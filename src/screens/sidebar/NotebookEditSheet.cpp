@@ -21,7 +21,7 @@ NotebookEditSheet::NotebookEditSheet(AppState& state, const Notebook& notebook)
     column({.spacing = 18, .padding = 22, .align = Align::fill}, sheetTitle({"Notizbuch bearbeiten", "Edit Notebook"}),
         field("Name", textField(m_name, "Name").font(Fonts::text, 14, QFont::DemiBold).name("name").boxed()),
         colorRow(), row(spacer(), cancelButton(), saveButton(false, [this] { save(); }).enabled([this] {
-            return !Text::withoutBlanks(m_name()).isEmpty();
+            return !SeedData::isNameless(m_name());
         })))
         .background(&Theme::canvas)
         .width(320)

@@ -77,7 +77,7 @@ private:
         const View number = label(QString::number(day.day()))
                                 .font([selected] { return Fonts::text(12, selected() ? QFont::Bold : QFont::Normal); })
                                 .color(when(selected, Qt::white, resting));
-        return checkButton(number, selected, [this, day] { m_date.set(Dates::at(day, shown().time())); })
+        return checkButton(number, selected, [this, day] { m_date.set(Dates::movedOnAt(day, shown().time())); })
             .plate({.radius = 7,
                 .fill = when(selected, &Theme::gradient, onHover(&Theme::surface2)),
                 .stroke = when([=] { return day == QDate::currentDate() && !selected(); }, &Theme::primary)})

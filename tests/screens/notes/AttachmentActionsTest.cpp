@@ -1,5 +1,6 @@
 #include "screens/notes/AttachmentActions.h"
 
+#include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "screens/notes/NotesView.h"
 #include "support/CloudFixture.h"
@@ -65,6 +66,16 @@ TEST_F(NoteAttachments, AFailedUploadIsReportedAndOneUnderWayOutlivesTheScreen)
     Ui::click("ok");
 
     a.unlock();
+    QFile large(a.folder.filePath("Scan.pdf"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(FileLimits::attachment + 1));
+    askToAttach();
+    Ui::chooseFile(large.fileName());
+    EXPECT_TRUE(Ui::sees("Diese Datei ist zu groß (mehr als 256 MB):\n" + large.fileName()));
+    a->language = AppLanguage::en;
+    EXPECT_TRUE(Ui::sees("This file is too large (over 256 MB):\n" + large.fileName()));
+    a->language = AppLanguage::de;
+    Ui::click("ok");
+
     askToAttach();
     inject(Fault::heldAnswer, "/api/blob");
     Ui::chooseFile(file());

@@ -1,6 +1,7 @@
 #include "screens/sidebar/CloudFooter.h"
 
 #include "platform/Dates.h"
+#include "platform/FileLimits.h"
 #include "support/CloudUiFixture.h"
 #include "ui/kit/EventHook.h"
 
@@ -89,6 +90,11 @@ TEST_F(Footer, ChangesThePictureOrSaysWhyNot)
     Ui::click("ok");
 
     a.encrypt();
+    QFile large(a.folder.filePath("huge.png"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(FileLimits::picture + 1));
+    choosePicture(large.fileName());
+    ASSERT_TRUE(appears("This file is too large (over 128 MB):\n" + large.fileName()));
+    Ui::click("ok");
     choosePicture(path);
     EXPECT_TRUE(waitUntil([&] { return Ui::find("accountChip")->grab().toImage().pixelColor(17, 17) == Qt::black; }));
 }

@@ -7,6 +7,7 @@
 #include "ui/kit/ModalWindow.h"
 #include "ui/kit/PaintedItems.h"
 
+#include <QClipboard>
 #include <QMimeData>
 #include <QScrollBar>
 
@@ -111,6 +112,21 @@ TEST_F(SidebarTest, DeletingANotebookSaysThatItsNotesMove)
     choose(second.id, "Delete");
     EXPECT_FALSE(ModalWindow::current() || Ui::sees(second.id));
     EXPECT_EQ(app->notes.size(), notes);
+}
+
+TEST_F(SidebarTest, TheEditSheetSavesNoNameOfWhiteSpaceAndLineBreaks)
+{
+    choose(first.id, "Bearbeiten …");
+    // A line edit takes a pasted line feed as it is, and shows it as a space.
+    for (const QString blank : {" \u2028 ", "\n\t"}) {
+        Ui::enter("name", "");
+        QGuiApplication::clipboard()->setText(blank);
+        Ui::press(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(Ui::find<QLineEdit>("name")->text(), blank);
+        EXPECT_FALSE(Ui::find("save")->isEnabled());
+    }
+    Ui::click("cancel");
+    EXPECT_EQ(app->notebook(first.id), first);
 }
 
 TEST_F(SidebarTest, TheHexFieldTakesSixDigitsAndNothingElse)

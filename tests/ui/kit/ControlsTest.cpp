@@ -1,4 +1,5 @@
 #include "platform/Dates.h"
+#include "support/CalendarSamples.h"
 #include "support/Ui.h"
 #include "ui/kit/ColumnResizer.h"
 #include "ui/kit/DateTimeField.h"
@@ -139,4 +140,31 @@ TEST(DateTimeField, APickKeepsTheTimeAndAStepCarriesIntoTheNextMonth)
     EXPECT_TRUE(Ui::sees("März 2026"));
     Ui::press(Qt::Key_Escape);
     EXPECT_TRUE(Ui::sees("1. Apr. 2026, 00:35"));
+}
+
+TEST(DateTimeField, APickOntoAChangeOfTheClockKeepsTheMinutes)
+{
+    const struct {
+        const char* zone;
+        QDateTime chosen;
+        QDate picked;
+        const char* shown;
+        const char* utc;
+    } cases[] = {
+        // A time that the clock skips moves on by the skip, and one that it shows twice is the first.
+        {"Europe/Berlin", {{2027, 3, 27}, {2, 30}}, {2027, 3, 28}, "28. März 2027, 03:30", "2027-03-28T01:30:00Z"},
+        {"Europe/Berlin", {{2027, 3, 27}, {2, 0}}, {2027, 3, 28}, "28. März 2027, 03:00", "2027-03-28T01:00:00Z"},
+        {"Europe/Berlin", {{2027, 10, 30}, {2, 30}}, {2027, 10, 31}, "31. Okt. 2027, 02:30", "2027-10-31T00:30:00Z"},
+        {"Australia/Lord_Howe", {{2027, 10, 2}, {2, 15}}, {2027, 10, 3}, "3. Okt. 2027, 02:45", "2027-10-02T15:45:00Z"},
+    };
+    for (const auto& [zone, chosen, picked, shown, utc] : cases) {
+        const TimeZoneOverride inZone(zone);
+        Observed<Timestamp> date{Dates::at(chosen.date(), chosen.time())};
+        const auto window = Ui::show(column(DateTimeField(date, true).name("starts")).widget());
+        Ui::click("starts");
+        Ui::click(picked.toString(Qt::ISODate));
+        Ui::press(Qt::Key_Escape);
+        EXPECT_TRUE(Ui::sees(shown)) << shown;
+        EXPECT_EQ(date(), Dates::timestamp(QDateTime::fromString(utc, Qt::ISODate))) << shown;
+    }
 }
