@@ -4,6 +4,7 @@
 #include "screens/decoy/TransporterPanel.h"
 #include "state/AppState.h"
 #include "ui/kit/Dynamic.h"
+#include "ui/kit/ModalWindow.h"
 #include "ui/kit/WindowLists.h"
 
 #include <QScreen>
@@ -27,8 +28,10 @@ public:
         View(new BossScreen(state)).attachTo(this);
         setScreen(mainWindow->screen());
         setGeometry(mainWindow->screen()->geometry());
-        // A second "Penvar" in the taskbar or the window switcher would give the decoy away.
+        // A second "Penvar" in the taskbar or the window switcher would give the decoy away, and so would the program
+        // on the next desktop.
         keepOutOfWindowLists(*this);
+        showOnEveryDesktop(*this);
     }
 
 private:
@@ -70,9 +73,17 @@ BossScreen::BossScreen(AppState& state)
 void BossPresenter::present(AppState& state, QWidget* mainWindow)
 {
     dismiss();
+    // A menu or a popover would stay in front, and take the keys.
+    ModalWindow::closePopups();
     BossWindow::shown = new BossWindow(state, mainWindow);
+    ModalWindow::waitBehind(BossWindow::shown);
     BossWindow::shown->showFullScreen();
     BossWindow::shown->activateWindow();
+}
+
+bool BossPresenter::isShown()
+{
+    return BossWindow::shown;
 }
 
 void BossPresenter::dismiss()
