@@ -95,8 +95,8 @@ void showOnEveryDesktop(QWidget& window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
         atomNamed(connection, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
     xcb_flush(connection);
-    // Qt writes the current desktop into a window that it maps, so the wish is made again once the window manager has
-    // taken the window on.
+    // What a window manager reads at the mapping may be the current desktop, which Qt is free to write there; so the
+    // wish is made again once the window has been taken on.
     onEvent(&window, &window, {QEvent::WindowActivate}, [&window, connection](QEvent&) {
         askWindowManager(connection, xcb_window_t(window.winId()), atomNamed(connection, "_NET_WM_DESKTOP"),
             {allDesktops, fromAnApplication, 0, 0});
