@@ -3,6 +3,7 @@
 #include "app/PenvarCommands.h"
 #include "app/RootView.h"
 #include "platform/Product.h"
+#include "screens/decoy/BossPresenter.h"
 #include "ui/kit/Alert.h"
 #include "ui/theme/Logo.h"
 
@@ -38,6 +39,9 @@ MainWindow::MainWindow(AppState& state)
 
 void MainWindow::bringToFront()
 {
+    // The decoy keeps the keyboard, and nothing of the program shows beside it.
+    if (BossPresenter::isShown())
+        return;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();

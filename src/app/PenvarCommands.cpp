@@ -2,9 +2,12 @@
 
 #include "app/NotebookDialogs.h"
 #include "platform/Product.h"
+#include "screens/decoy/BossPresenter.h"
 #include "screens/settings/AboutWindow.h"
+#include "ui/kit/EventHook.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace penvar {
@@ -23,6 +26,23 @@ QAction* command(QMenu* menu, Caption title, const QString& shortcut, Action act
     });
     menu->addAction(item);
     return item;
+}
+
+/// The boss key hides the program from every one of its windows: from a sheet, a dialog and an open menu too, which the
+/// menu bar's shortcuts do not reach. The decoy answers the key itself.
+void takeBossKeyEverywhere(QAction* bossKey)
+{
+    onEvent(bossKey, qApp, {QEvent::ShortcutOverride, QEvent::KeyPress}, [bossKey](QEvent& event) {
+        const auto& key = static_cast<QKeyEvent&>(event);
+        const bool isBossKey = key.keyCombination() == (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_B);
+        if (!isBossKey || !bossKey->isVisible() || BossPresenter::isShown())
+            return false;
+        // Claimed as the window's own key, so that it comes here as a key press, once.
+        event.accept();
+        if (event.type() == QEvent::KeyPress && !key.isAutoRepeat())
+            bossKey->trigger();
+        return true;
+    });
 }
 
 } // namespace
@@ -91,6 +111,7 @@ void PenvarCommands::addGoMenu()
         m_state.bossMode.toggle();
     });
     bossKey->setAutoRepeat(false);
+    takeBossKeyEverywhere(bossKey);
     observe(this, [this, divider, bossKey] {
         divider->setVisible(m_state.isOwner());
         bossKey->setVisible(m_state.isOwner());

@@ -55,14 +55,11 @@ QByteArray syncBody(qint64 since, const QList<CloudRecord>& records)
     return encoded({{"since", since}, {"records", wire}});
 }
 
-/// A counter that the service names, or the one that was sent when it names none.
-qint64 cursorOf(const QJsonObject& answer, qint64 since)
+/// The counter that the service names. Every answer names one: without it, the records could not be placed.
+qint64 cursorOf(const QJsonObject& answer)
 {
-    const QJsonValue cursor = answer["cursor"];
-    if (cursor.isUndefined())
-        return since;
-    // Anything but a whole number of at least 0 gives the default.
-    const qint64 counter = cursor.toInteger(-1);
+    // Anything but a whole number of at least 0 gives the default, and so does a missing cursor.
+    const qint64 counter = answer["cursor"].toInteger(-1);
     if (counter < 0)
         throw CloudError(CloudError::Kind::decode);
     return counter;
@@ -79,9 +76,9 @@ QJsonArray objectsOf(const QJsonObject& answer, QStringView name)
     return list;
 }
 
-CloudSyncResult syncResult(const QJsonObject& answer, qint64 since)
+CloudSyncResult syncResult(const QJsonObject& answer)
 {
-    CloudSyncResult result{.cursor = cursorOf(answer, since)};
+    CloudSyncResult result{.cursor = cursorOf(answer)};
     for (const QJsonValue record : objectsOf(answer, u"records"))
         result.records += fromWire(record);
     for (const QJsonValue entry : objectsOf(answer, u"results"))
@@ -113,8 +110,7 @@ CloudClient::CloudClient(const QString& baseURL, HttpDeadlines deadlines)
 QString CloudClient::normalizedBaseURL(const QString& typed)
 {
     const QString address = Text::trimBlanks(typed);
-    const bool hasScheme = address.startsWith("http://") || address.startsWith("https://");
-    return Http::withoutCredentials(hasScheme ? address : "https://" + address);
+    return Http::withoutCredentials(Http::namesScheme(address) ? address : "https://" + address);
 }
 
 QString CloudClient::normalizedEmail(const QString& typed)
@@ -152,7 +148,7 @@ QCoro::Task<CloudSyncResult> CloudClient::sync(QString token, qint64 since, QLis
     // Both ways it may carry the whole account.
     const QByteArray answer = co_await send(
         "POST", "/api/sync", token, syncBody(since, records), "application/json", maxSyncAnswerSize, true);
-    co_return syncResult(decoded(answer), since);
+    co_return syncResult(decoded(answer));
 }
 
 QCoro::Task<CloudQuota> CloudClient::putBlob(QString token, QString id, QByteArray bytes)

@@ -28,7 +28,15 @@ CloudError CloudError::of(const HttpError& error)
         result.m_cause = error.description();
         return result;
     }
-    default: return CloudError(Kind::transport);
+    default: {
+        CloudError result(Kind::transport);
+        // Why the service could not be reached tells a user whose service speaks only http what to type.
+        if (error.refusesHttps()) {
+            result.m_cause = Wording{"Server nicht erreichbar: %1", "Server unreachable: %1"}.arg(error.description());
+            result.m_refusesHttps = true;
+        }
+        return result;
+    }
     }
 }
 

@@ -23,6 +23,8 @@ public:
     bool isOverQuota() const { return m_status == 413; }
     /// On a registration: the address is taken.
     bool isConflict() const { return m_status == 409; }
+    /// The service may speak only http: see `HttpError::refusesHttps`.
+    bool refusesHttps() const { return m_refusesHttps; }
 
     /// For the user. The server's message stays as it came.
     Wording description() const;
@@ -37,6 +39,7 @@ private:
     QString m_serverMessage;
     /// How the HTTP layer has worded a failure that it has seen through.
     Wording m_cause;
+    bool m_refusesHttps = false;
 };
 
 } // namespace penvar

@@ -198,6 +198,9 @@ HttpResponse responseOf(QNetworkReply& reply, BoundedBody& body, const Deadline&
                             .arg(handshakeFailure(reply.errorString())),
             HttpError::Kind::insecure);
 
+    if (reply.error() == QNetworkReply::ConnectionRefusedError)
+        throw HttpError(Wording::verbatim(reply.errorString()), HttpError::Kind::refused);
+
     // Qt counts an error status as an error. With any other status, an error means that the body broke off.
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 0 || (status < 400 && reply.error() != QNetworkReply::NoError))
@@ -247,6 +250,13 @@ HttpError HttpError::answerTooLarge(const QUrl& url)
         Wording{"Die Antwort von %1 ist zu groß.", "The answer of %1 is too large."}.arg(url.host()), Kind::tooLarge);
     error.m_tooLargeFrom = url.host();
     return error;
+}
+
+Wording HttpError::httpsWasTried(const Wording& reason)
+{
+    return Wording{"Die Adresse nennt weder http:// noch https://, daher wurde https:// versucht. %1",
+        "The address names neither http:// nor https://, so https:// was tried. %1"}
+        .arg(reason);
 }
 
 HttpError HttpError::answerTooSlow()
@@ -310,6 +320,11 @@ bool Http::sharesCredentials(const QUrl& origin, const QUrl& target)
         return isSameSite(origin.host(), target.host());
     constexpr int httpPort = 80;
     return !isSecure(origin) && origin.host() == target.host() && origin.port(httpPort) == target.port(httpPort);
+}
+
+bool Http::namesScheme(const QString& address)
+{
+    return address.startsWith("http://", Qt::CaseInsensitive) || address.startsWith("https://", Qt::CaseInsensitive);
 }
 
 QString Http::withoutCredentials(QString address)

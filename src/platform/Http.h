@@ -69,6 +69,8 @@ public:
         refusedRedirect,
         /// No encrypted connection came about, or its certificate did not hold.
         insecure,
+        /// Nothing at the server's address and port takes a connection.
+        refused,
     };
 
     /// `what()` gives the English wording, for logs.
@@ -78,6 +80,11 @@ public:
     static HttpError foreignRedirect();
 
     Kind kind() const { return m_kind; }
+    /// True when https was not to be had from the server, which may speak only http.
+    bool refusesHttps() const { return m_kind == Kind::insecure || m_kind == Kind::refused; }
+    /// For an address typed without a scheme, to which "https://" was added: says so before `reason`, since a server
+    /// that speaks only http would otherwise seem to be down.
+    static Wording httpsWasTried(const Wording& reason);
     /// For the user.
     const Wording& description() const { return m_description; }
     /// The host whose answer was too large, or nothing.
@@ -113,6 +120,8 @@ public:
     /// Whether credentials meant for `origin` may be sent to `target`: it is the same server, or an https server of the
     /// same site, as with providers that spread their accounts over several hosts.
     static bool sharesCredentials(const QUrl& origin, const QUrl& target);
+    /// Whether a typed address begins with "http://" or "https://", in any case.
+    static bool namesScheme(const QString& address);
     /// A typed address without the "user:password@" that it may have. That is never sent, and must not be stored.
     static QString withoutCredentials(QString address);
 

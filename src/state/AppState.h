@@ -139,7 +139,7 @@ public:
     Observed<QList<DAVCalendar>> davCalendars;
     Observed<QList<CalEvent>> calEvents;                ///< With those whose deletion has yet to reach the server.
     Observed<QHash<QString, DAVSyncStatus>> syncStatus; ///< By account id.
-    Observed<bool> isSyncing;
+    Observed<bool> isSyncing;                           ///< While any account is being synchronised.
 
     // The cloud account.
     Observed<QString> cloudBaseURL;
@@ -276,9 +276,10 @@ public:
     QCoro::Task<> addAccount(QString label, QString serverURL, QString username, QString password);
     /// On this device only.
     bool removeAccount(const QString& id);
-    /// Synchronises every account in turn. Asked while that is under way, it returns at once, and another round follows
-    /// the one that runs. Failures show in `syncStatus`.
+    /// Synchronises every account, each at the pace of its own server, and returns when all are done. An account that
+    /// is being synchronised gets one more pass after the one that runs. Failures show in `syncStatus`.
     QCoro::Task<> syncNow();
+    /// The same for one account.
     QCoro::Task<> syncAccount(DAVAccount account);
     bool setCalendarEnabled(const QString& id, bool enabled);
     /// The server is told afterwards.
@@ -441,8 +442,8 @@ private:
     /// The settings record is not written before it has been read, nor the defaults before they have.
     bool m_settingsLoaded = false;
     bool m_defaultsLoaded = false;
-    /// A round of `syncNow` has been asked for since the last one began.
-    bool m_syncRoundWanted = false;
+    /// The calls of `syncAccount` that have not returned.
+    int m_accountSyncs = 0;
     AppView m_viewBeforeSettings = AppView::notes;
     Observed<QDate> m_lastSeenDate;
     /// A timer set for midnight would be misled by sleep and by a change of time zone.

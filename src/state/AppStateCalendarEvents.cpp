@@ -117,10 +117,8 @@ bool AppState::submitEvent(const CalEvent& row)
 
 void AppState::syncAfterEdit(const QString& calendarID)
 {
-    // A sync that is under way may be past this calendar, and no timer would send the change later.
-    if (!isSyncing())
-        syncNow();
-    else if (const auto account = accountOf(calendarID))
+    // A pass of the account that is under way may be past this calendar: then one more follows it.
+    if (const auto account = accountOf(calendarID))
         syncAccount(*account);
 }
 

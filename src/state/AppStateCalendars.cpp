@@ -6,11 +6,6 @@ namespace penvar {
 
 namespace {
 
-bool hasScheme(const QString& server)
-{
-    return server.startsWith("http://", Qt::CaseInsensitive) || server.startsWith("https://", Qt::CaseInsensitive);
-}
-
 QString defaultLabel(const QString& serverURL)
 {
     const QString host = QUrl(serverURL).host();
@@ -44,7 +39,7 @@ QCoro::Task<> AppState::addAccount(QString label, QString serverURL, QString use
     if (!id)
         throw DAVError::notStored();
     const QString typed = Text::trimBlanks(serverURL);
-    const bool schemeAssumed = !hasScheme(typed);
+    const bool schemeAssumed = !Http::namesScheme(typed);
     const QString server = Http::withoutCredentials(schemeAssumed ? "https://" + typed : typed);
     const DAVAccount wanted{.id = *id,
         .label = label.isEmpty() ? defaultLabel(server) : label,
@@ -56,12 +51,9 @@ QCoro::Task<> AppState::addAccount(QString label, QString serverURL, QString use
         account = co_await m_calendarSync.add(wanted, password);
     } catch (const HttpError& error) {
         // The user may not know that https was tried, for a server that speaks only http.
-        if (!schemeAssumed || error.kind() != HttpError::Kind::insecure)
+        if (!schemeAssumed || !error.refusesHttps())
             throw;
-        throw HttpError(Wording{"Die Adresse nennt weder http:// noch https://, daher wurde https:// versucht. %1",
-                            "The address names neither http:// nor https://, so https:// was tried. %1"}
-                            .arg(error.description()),
-            error.kind());
+        throw HttpError(HttpError::httpsWasTried(error.description()), error.kind());
     }
     co_await syncAccount(account);
 }
@@ -78,22 +70,20 @@ bool AppState::removeAccount(const QString& id)
 
 QCoro::Task<> AppState::syncNow()
 {
-    // The round under way may have passed an account already, or failed on it.
-    m_syncRoundWanted = true;
-    if (isSyncing())
-        co_return;
-    isSyncing = true;
-    while (std::exchange(m_syncRoundWanted, false)) {
-        const QList<DAVAccount> accounts = davAccounts();
-        for (const DAVAccount& account : accounts)
-            co_await syncAccount(account);
-    }
-    isSyncing = false;
+    // All start at once, so that a server that is slow or gone holds up its own account alone.
+    std::vector<QCoro::Task<>> passes;
+    for (const DAVAccount& account : davAccounts())
+        passes.push_back(syncAccount(account));
+    for (QCoro::Task<>& pass : passes)
+        co_await std::move(pass);
 }
 
 QCoro::Task<> AppState::syncAccount(DAVAccount account)
 {
-    return m_calendarSync.sync(std::move(account));
+    ++m_accountSyncs;
+    isSyncing = true;
+    co_await m_calendarSync.sync(std::move(account));
+    isSyncing = --m_accountSyncs > 0;
 }
 
 bool AppState::setCalendarEnabled(const QString& id, bool enabled)

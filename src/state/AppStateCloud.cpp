@@ -65,6 +65,7 @@ QCoro::Task<> AppState::loadCloudAccount()
 QCoro::Task<AppState::Failure> AppState::connectCloud(
     QString baseURL, QString email, QString password, bool registering)
 {
+    const bool schemeAssumed = !Http::namesScheme(Text::trimBlanks(baseURL));
     baseURL = CloudClient::normalizedBaseURL(baseURL);
     email = CloudClient::normalizedEmail(email);
     const QString host = QSysInfo::machineHostName();
@@ -87,7 +88,10 @@ QCoro::Task<AppState::Failure> AppState::connectCloud(
     } catch (const CloudError& error) {
         if (registering)
             keychain.remove(CloudKeychain::token);
-        co_return (registering && error.isConflict()) ? addressTaken() : error.description();
+        if (registering && error.isConflict())
+            co_return addressTaken();
+        co_return (schemeAssumed && error.refusesHttps()) ? HttpError::httpsWasTried(error.description())
+                                                          : error.description();
     }
 
     const bool tokenKept = co_await keychain.write(CloudKeychain::token, session.token);

@@ -70,6 +70,14 @@ struct Look {
 };
 
 /// Device `b` in the real window at its default size, on an encrypted account, with calendars to edit.
+/// The error line of the sheet in front says that https:// was tried.
+bool showsHttpsTried()
+{
+    const QWidget* error = Ui::lookUp("error");
+    const QList<QWidget*> parts = error ? error->findChildren<QWidget*>() : QList<QWidget*>();
+    return std::ranges::any_of(parts, [](const QWidget* part) { return part->accessibleName().contains("https://"); });
+}
+
 class EverySheet : public CloudUiFixture, public testing::WithParamInterface<Look> {
 protected:
     EverySheet()
@@ -140,6 +148,13 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
     Ui::click("submit");
     ASSERT_TRUE(appears("error"));
     check("sign-in-failed");
+    // Without a scheme https is tried, and this service speaks only http: the longest of the sheet's errors.
+    const ScriptedServer plainHttp([](const HttpRequest&) { return ScriptedServer::answer(400); });
+    qputenv("PENVAR_CLOUD_URL", plainHttp.url().authority().toUtf8());
+    Ui::click("submit");
+    ASSERT_TRUE(waitUntil([] { return showsHttpsTried(); }));
+    check("sign-in-https-tried");
+    qputenv("PENVAR_CLOUD_URL", cloud.url().toUtf8());
     Ui::click(loc("Registrieren", "Register"));
     Ui::enter("firstName", "Ada");
     Ui::enter("password", CloudDevice::password);
@@ -169,16 +184,10 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
     Ui::click("submit");
     ASSERT_TRUE(appears("error"));
     check("caldav-account-failed");
-    // Without a scheme https is tried, and this server speaks only http: the longest of the sheet's errors.
-    const ScriptedServer plainHttp([](const HttpRequest&) { return ScriptedServer::answer(400); });
+    // The same for a calendar server.
     Ui::enter("server", plainHttp.url().authority());
     Ui::click("submit");
-    ASSERT_TRUE(waitUntil([] {
-        const QWidget* error = Ui::lookUp("error");
-        const QList<QWidget*> parts = error ? error->findChildren<QWidget*>() : QList<QWidget*>();
-        return std::ranges::any_of(
-            parts, [](const QWidget* part) { return part->accessibleName().contains("https://"); });
-    }));
+    ASSERT_TRUE(waitUntil([] { return showsHttpsTried(); }));
     check("caldav-account-https-tried");
     closeFront();
     const QList<CalEvent> events = b->expandedEvents({b->clock() - 7 * day, b->clock() + 7 * day});

@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "platform/Product.h"
 #include "store/Database.h"
+#include "store/NotebookFile.h"
 #include "support/Desktop.h"
 #include "support/SessionBus.h"
 #include "support/StandInCloud.h"
@@ -11,57 +12,139 @@
 namespace penvar {
 namespace {
 
-TEST(DecoyWindow, StaysOutOfTheTaskbarThePagerAndTheWindowSwitcher)
-{
-    Desktop desktop;
-    StandInCloud cloud;
-    const QString owner = "boss@penvar.example";
-    cloud.sessions["token"] = owner;
-    cloud.accounts[owner];
-    Files::makePrivateFolder(QFileInfo(desktop.storePath()).path());
+using namespace std::chrono_literals;
+
+/// The program, signed in with the owner's account, which offers the boss key.
+struct DecoyWindow : testing::Test {
+    DecoyWindow()
     {
-        Database store(desktop.storePath());
-        fillWithNotes(store, 1);
-        ASSERT_TRUE(store.setMeta(MetaKey::cloudBaseURL, cloud.url()) && store.setMeta(MetaKey::cloudEmail, owner)
-            && store.setMeta(MetaKey::cloudUnencrypted, "1"));
+        cloud.sessions["token"] = owner;
+        cloud.accounts[owner];
+        Files::makePrivateFolder(QFileInfo(desktop.storePath()).path());
+        {
+            Database store(desktop.storePath());
+            fillWithNotes(store, 1);
+            EXPECT_TRUE(store.setMeta(MetaKey::cloudBaseURL, cloud.url()) && store.setMeta(MetaKey::cloudEmail, owner)
+                && store.setMeta(MetaKey::cloudUnencrypted, "1"));
+        }
+        bus.startKeyring();
+        bus.putSecret(CloudKeychain::token, "token");
+        desktop.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        desktop.environment.insert(Product::ownerEmailVariable, owner);
+        // The boss key is offered once the account has been read, which the program's first request shows.
+        cloud.fault = [&](const CloudService::Request&) {
+            hasAsked = true;
+            return StandInCloud::Fault::none;
+        };
     }
-    SessionBus bus(desktop.environment);
-    bus.startKeyring();
-    bus.putSecret(CloudKeychain::token, "token");
-    desktop.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
-    desktop.environment.insert(Product::ownerEmailVariable, owner);
 
-    // The boss key is offered once the account has been read, which the program's first request shows.
-    bool hasAsked = false;
-    cloud.fault = [&](const CloudService::Request&) {
-        hasAsked = true;
-        return StandInCloud::Fault::none;
-    };
-    const auto program = desktop.start();
-    const QString mainWindow = desktop.xdotool({"getactivewindow"});
-    ASSERT_TRUE(waitUntil([&] { return hasAsked; }));
-    desktop.press("ctrl+shift+b");
-    // While the focus moves, for a moment no window has it.
-    QString decoy;
-    ASSERT_TRUE(waitUntil([&] {
-        decoy = desktop.xdotool({"getactivewindow"});
-        return !decoy.isEmpty() && decoy != mainWindow;
-    }));
+    void start()
+    {
+        program = desktop.start();
+        mainWindow = activeWindow();
+        ASSERT_TRUE(waitUntil([&] { return hasAsked; }));
+    }
 
-    const auto states = [&] {
-        ChildProcess properties("xprop", {"-id", decoy, "_NET_WM_STATE"}, desktop.environment);
+    /// While the focus moves, for a moment no window has it.
+    QString activeWindow() { return desktop.xdotool({"getactivewindow"}); }
+
+    QString property(const QString& window, const QString& name)
+    {
+        ChildProcess properties("xprop", {"-id", window, name}, desktop.environment);
         properties.result();
         return properties.readAll();
-    };
-    // The window manager marks the window full-screen once it has taken it on. A window switcher offers a modal window
-    // even when it asks to be left out, so that mark must go soon after.
+    }
+
+    /// The window manager marks the decoy full-screen once it has taken it on.
+    bool isDecoy(const QString& window)
+    {
+        return !window.isEmpty() && property(window, "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN");
+    }
+
+    /// Presses the boss key, and gives the decoy once it has the keyboard.
+    QString showDecoy()
+    {
+        desktop.press("ctrl+shift+b");
+        QString decoy;
+        return waitUntil([&] { return isDecoy(decoy = activeWindow()); }) ? decoy : QString();
+    }
+
+    /// Escape closes the window in front, and `window` has the keyboard again.
+    bool escapeTo(const QString& window)
+    {
+        desktop.press("Escape");
+        return waitUntil([&] { return activeWindow() == window; });
+    }
+
+    Desktop desktop;
+    StandInCloud cloud;
+    SessionBus bus{desktop.environment};
+    const QString owner = "boss@penvar.example";
+    bool hasAsked = false;
+    std::unique_ptr<ChildProcess> program;
+    QString mainWindow;
+};
+
+TEST_F(DecoyWindow, StaysOutOfTheWindowListsAndOnEveryDesktop)
+{
+    start();
+    const QString decoy = showDecoy();
+    ASSERT_FALSE(decoy.isEmpty());
+    // A window switcher offers a modal window even when it asks to be left out, so that mark must go soon after.
     QString shown;
-    EXPECT_TRUE(waitUntil([&] {
-        shown = states();
-        return shown.contains("_NET_WM_STATE_FULLSCREEN") && !shown.contains("_NET_WM_STATE_MODAL");
-    })) << shown.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !(shown = property(decoy, "_NET_WM_STATE")).contains("_NET_WM_STATE_MODAL"); }))
+        << shown.toStdString();
     for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
         EXPECT_TRUE(shown.contains(state)) << state << " is missing from " << shown.toStdString();
+
+    EXPECT_TRUE(waitUntil([&] { return property(decoy, "_NET_WM_DESKTOP").endsWith("= 4294967295\n"); }))
+        << property(decoy, "_NET_WM_DESKTOP").toStdString();
+    desktop.xdotool({"set_desktop", "1"});
+    ASSERT_TRUE(waitUntil([&] { return desktop.xdotool({"get_desktop"}) == "1"; }));
+    ChildProcess mapping("xwininfo", {"-id", decoy}, desktop.environment);
+    mapping.result();
+    EXPECT_TRUE(mapping.readAll().contains("Map State: IsViewable"));
+}
+
+TEST_F(DecoyWindow, HidesAnOpenMenuAndADialogWhoseTextIsThereAfterwards)
+{
+    const QString file = desktop.home.filePath("Reisen.penvar");
+    const Note note{.id = "rom", .title = "Rom", .notebookID = "nb-reisen", .updated = 1, .body = "Tag 1"};
+    ASSERT_TRUE(NotebookFile::write({.notebook = {"nb-reisen", "Reisen", "22e6ff"}, .notes = {note}}, file));
+    start();
+
+    // The menu bar's first menu.
+    desktop.click({20, 10});
+    EXPECT_FALSE(showDecoy().isEmpty()) << "from an open menu";
+    EXPECT_TRUE(escapeTo(mainWindow));
+
+    desktop.press("ctrl+o");
+    QString dialog;
+    ASSERT_TRUE(waitUntil([&] { return !(dialog = activeWindow()).isEmpty() && dialog != mainWindow; }));
+    desktop.type(file);
+    EXPECT_FALSE(showDecoy().isEmpty()) << "from a dialog";
+    desktop.type("qz");
+    ASSERT_TRUE(escapeTo(dialog));
+    desktop.press("Return");
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::count(desktop.storedNotes(), note.body, &Note::body) == 1; }))
+        << "the path typed before is still there, and nothing typed over the decoy has reached it";
+}
+
+TEST_F(DecoyWindow, AnAlertThatComesMeanwhileWaitsForTheDecoyToGo)
+{
+    start();
+    const QString decoy = showDecoy();
+    ASSERT_FALSE(decoy.isEmpty());
+    QFile huge(desktop.home.filePath("huge.log"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(20) << 30));
+    EXPECT_EQ(desktop.launch({huge.fileName()})->result(), 0);
+    EXPECT_FALSE(waitUntil([&] { return activeWindow() != decoy; }, 2s)) << "the decoy keeps the keyboard";
+
+    desktop.press("Escape");
+    QString alert;
+    EXPECT_TRUE(waitUntil([&] { return !(alert = activeWindow()).isEmpty() && alert != decoy && alert != mainWindow; }))
+        << "the alert shows once the decoy has gone";
+    EXPECT_TRUE(escapeTo(mainWindow)) << "and its own Escape closes it";
 }
 
 } // namespace

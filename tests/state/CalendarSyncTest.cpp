@@ -141,6 +141,10 @@ TEST_F(CalendarSyncTest, anAccountIsStoredOnlyWhenEverythingHasWorked)
                                  "Keine verschlüsselte Verbindung zu 127.0.0.1 möglich ("))
         << withoutScheme.toStdString();
     EXPECT_EQ(withoutScheme.count("handshake", Qt::CaseInsensitive), 0) << "the reason, once, without a preamble";
+    // Nothing takes a connection at the port, which an address with a scheme tells apart from an http-only server.
+    EXPECT_EQ(failure(Radicale::password, "127.0.0.1:1"),
+        "Die Adresse nennt weder http:// noch https://, daher wurde https:// versucht. Connection refused");
+    EXPECT_EQ(failure(Radicale::password, "http://127.0.0.1:1"), "Connection refused");
 
     server.intercept = [](const HttpRequest& request) {
         const bool isListing = request.headers.value("depth") == "1";
@@ -370,11 +374,11 @@ TEST_F(CalendarSyncTest, aCalendarDeletedOnTheServerGoesOnceItHoldsNothingUnsent
     EXPECT_EQ(a->davCalendars().size(), 1);
 }
 
-TEST_F(CalendarSyncTest, aServerThatTricklesHoldsUpAnotherAccountOnlyUntilTheDeadline)
+TEST_F(CalendarSyncTest, aSlowServerHoldsUpItsOwnAccountAlone)
 {
     Radicale trickling;
     trickling.addCalendar("slow", "Slow");
-    a.deadlines.ordinary = 3s;
+    a.deadlines.ordinary = 8s;
     a.restart();
     trickling.connect(a.state());
     server.connect(a.state());
@@ -384,17 +388,21 @@ TEST_F(CalendarSyncTest, aServerThatTricklesHoldsUpAnotherAccountOnlyUntilTheDea
     server.put("home/fresh.ics", vcalendar(vevent("DTSTART;VALUE=DATE:20260702|SUMMARY:Fresh")));
 
     a->syncNow();
-    ASSERT_TRUE(waitUntil([&] { return !trickling.relay.requests.isEmpty(); }));
-    a->syncNow();
-    ASSERT_TRUE(waitUntil([&] { return a.shows().contains("2026-07-02 00:00 Fresh"); }, 20s));
-
-    // Meanwhile the second round has begun with the slow account, and an edit does not wait for it.
+    EXPECT_TRUE(waitUntil([&] { return a.shows().contains("2026-07-02 00:00 Fresh"); }, 3s));
+    // An edit of the slow account waits for its server, and asks it for one pass more. The other's goes out at once.
+    a.create("Slow edit", "Slow");
     a.create("Meanwhile");
     EXPECT_TRUE(waitUntil([&] { return server.contents("home").contains("Meanwhile"); }, 2s));
-    ASSERT_TRUE(waitUntil([&] { return !a->isSyncing(); }, 20s));
-    EXPECT_EQ(trickling.relay.requests.size(), 2) << "one listing in each round";
+    const qsizetype asked = server.relay.requests.size();
+    a->syncNow();
+    EXPECT_TRUE(waitUntil([&] { return server.relay.requests.size() > asked; }, 2s));
+
+    ASSERT_TRUE(waitUntil([&] { return !a->isSyncing(); }, 40s));
+    EXPECT_EQ(trickling.relay.requests.size(), 2) << "one listing in each pass, one pass after the other";
     EXPECT_EQ(a.status().message(), "Fehler: Der Server antwortet zu langsam.");
     EXPECT_EQ(a->syncStatus().value(a->davAccounts().value(1).id).state, State::ok);
+    EXPECT_EQ(requests("PUT"), 1);
+    EXPECT_TRUE(a.hasUnsent()) << "the slow account's edit waits for its server";
 }
 
 TEST_F(CalendarSyncTest, aListingRedirectedToAnotherServerChangesNothing)

@@ -1,5 +1,6 @@
 #include "cloud/CloudKeychain.h"
 #include "support/CloudFixture.h"
+#include "support/ScriptedServer.h"
 
 namespace penvar {
 namespace {
@@ -42,6 +43,31 @@ TEST_F(CloudAccount, AFailedSignInChangesNothing)
     EXPECT_FALSE(b->cloudEmail());
     EXPECT_FALSE(b->db.meta(MetaKey::cloudEmail));
     EXPECT_FALSE(b.secrets.cached(CloudKeychain::token));
+}
+
+TEST_F(CloudAccount, AFailureAtAnAddressWithoutASchemeSaysThatHttpsWasTried)
+{
+    const QString tried = "The address names neither http:// nor https://, so https:// was tried. ";
+    // An http server answers the greeting of an encrypted connection with an error of its own.
+    const ScriptedServer httpOnly([](const HttpRequest&) { return ScriptedServer::answer(400); });
+    const struct {
+        QString address;
+        QString begins;
+        QString reason;
+    } cases[] = {
+        {httpOnly.url().authority(), tried + "Server unreachable: No encrypted connection to 127.0.0.1 could be made (",
+            ")."},
+        {"127.0.0.1:1", tried + "Server unreachable: ", "Connection refused"},
+        {"http://127.0.0.1:1", "Server unreachable: ", "Connection refused"},
+    };
+    for (const auto& row : cases) {
+        const QString failure = loc(
+            finish(b->connectCloud(row.address, CloudDevice::email, CloudDevice::password, true)).value_or(Wording()));
+        EXPECT_TRUE(failure.startsWith(row.begins) && failure.contains(row.reason)) << failure.toStdString();
+        EXPECT_EQ(failure.count("handshake", Qt::CaseInsensitive), 0) << failure.toStdString();
+    }
+    EXPECT_TRUE(cloud.accounts.isEmpty());
+    EXPECT_FALSE(b->cloudEmail());
 }
 
 TEST_F(CloudAccount, SessionOutlastsARestartButNotASignOut)

@@ -267,6 +267,7 @@ TEST_F(CloudSyncing, AnAnswerThatIsNotTheProtocolsAppliesNothing)
         QJsonObject answer;
     } cases[] = {
         {"nothing right", false, {{"cursor", "x"}, {"records", 5}, {"results", QJsonObject()}}},
+        {"no cursor", false, {{"records", records}, {"results", QJsonArray()}}},
         {"a cursor with a fraction", false, {{"cursor", 7.5}, {"records", records}, {"results", QJsonArray()}}},
         {"a cursor below 0", false, {{"cursor", -7}, {"records", records}, {"results", QJsonArray()}}},
         {"a record that is no object", false, {{"cursor", 7}, {"records", QJsonArray{5}}, {"results", QJsonArray()}}},

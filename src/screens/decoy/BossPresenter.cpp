@@ -4,8 +4,10 @@
 #include "screens/decoy/TransporterPanel.h"
 #include "state/AppState.h"
 #include "ui/kit/Dynamic.h"
+#include "ui/kit/ModalWindow.h"
 #include "ui/kit/WindowLists.h"
 
+#include <QApplication>
 #include <QScreen>
 
 namespace penvar {
@@ -15,6 +17,9 @@ namespace {
 class BossWindow : public QWidget {
 public:
     static inline QPointer<BossWindow> shown;
+    /// The window that had the keyboard before the decoy, and gets it back: left to itself, a window manager may give
+    /// it to the main window instead of the sheet or the dialog that was in front.
+    static inline QPointer<QWidget> covered;
 
     BossWindow(AppState& state, QWidget* mainWindow)
         : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -27,8 +32,10 @@ public:
         View(new BossScreen(state)).attachTo(this);
         setScreen(mainWindow->screen());
         setGeometry(mainWindow->screen()->geometry());
-        // A second "Penvar" in the taskbar or the window switcher would give the decoy away.
+        // A second "Penvar" in the taskbar or the window switcher would give the decoy away, and so would the program
+        // on the next desktop.
         keepOutOfWindowLists(*this);
+        showOnEveryDesktop(*this);
     }
 
 private:
@@ -69,16 +76,31 @@ BossScreen::BossScreen(AppState& state)
 
 void BossPresenter::present(AppState& state, QWidget* mainWindow)
 {
+    // A decoy in place of another covers what that one did.
+    const QPointer<QWidget> covered = BossWindow::shown ? BossWindow::covered.get() : QApplication::activeWindow();
     dismiss();
+    // A menu or a popover would stay in front, and take the keys.
+    ModalWindow::closePopups();
+    BossWindow::covered = covered;
     BossWindow::shown = new BossWindow(state, mainWindow);
+    ModalWindow::waitBehind(BossWindow::shown);
     BossWindow::shown->showFullScreen();
     BossWindow::shown->activateWindow();
 }
 
+bool BossPresenter::isShown()
+{
+    return BossWindow::shown;
+}
+
 void BossPresenter::dismiss()
 {
-    if (QWidget* window = std::exchange(BossWindow::shown, nullptr))
-        discard(window);
+    QWidget* window = std::exchange(BossWindow::shown, nullptr);
+    if (!window)
+        return;
+    discard(window);
+    if (QWidget* covered = std::exchange(BossWindow::covered, nullptr); covered && covered->isVisible())
+        covered->activateWindow();
 }
 
 } // namespace penvar

@@ -15,8 +15,13 @@ public:
 /// The window that hides everything behind a decoy. There is at most one.
 namespace BossPresenter {
 
-/// Covers the screen of `mainWindow`. Escape, the boss key and every other way of closing it clear `bossMode`.
+/// Covers the screen of `mainWindow`, on every desktop, and keeps the keyboard: an open menu closes, and an alert that
+/// comes meanwhile shows once the decoy has gone. Escape, the boss key and every other way of closing it clear
+/// `bossMode`.
 void present(AppState& state, QWidget* mainWindow);
+
+/// Whether the decoy covers the program now.
+bool isShown();
 
 /// Leaves `bossMode` as it is.
 void dismiss();

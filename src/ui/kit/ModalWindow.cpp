@@ -32,6 +32,7 @@ class ModalPanel : public Panel {
 public:
     /// From the sheet up to the topmost alert.
     static inline QList<ModalPanel*> shown;
+    static inline QPointer<QWidget> cover;
 
     ModalPanel(QWidget* window, QWidget* owner, View content)
         : Panel(window, Qt::Dialog, content, corner)
@@ -46,9 +47,10 @@ public:
             stopObservers(this);
             close();
         });
-        open();
-        activateWindow();
-        focusFirstInput();
+        if (cover)
+            connect(cover, &QObject::destroyed, this, &ModalPanel::appear);
+        else
+            appear();
     }
 
     ~ModalPanel() override { leave(); }
@@ -57,6 +59,13 @@ private:
     QPoint position(const QSize& size) const override
     {
         return parentWidget()->geometry().center() - QRect({}, size).center();
+    }
+
+    void appear()
+    {
+        open();
+        activateWindow();
+        focusFirstInput();
     }
 
     void focusFirstInput()
@@ -108,13 +117,13 @@ QWidget* mainWindowOf(QWidget* widget)
     return window->parentWidget() ? mainWindowOf(window->parentWidget()) : window;
 }
 
-void closePopups()
+} // namespace
+
+void ModalWindow::closePopups()
 {
     for (QWidget* popup = nullptr; (popup = QApplication::activePopupWidget()) && popup->close();) {
     }
 }
-
-} // namespace
 
 void ModalWindow::present(QWidget* owner, View sheet)
 {
@@ -137,6 +146,11 @@ void ModalWindow::dismiss(const QWidget* inside)
 {
     if (auto* panel = dynamic_cast<ModalPanel*>(inside->window()))
         panel->close();
+}
+
+void ModalWindow::waitBehind(QWidget* cover)
+{
+    ModalPanel::cover = cover;
 }
 
 QWidget* ModalWindow::current()

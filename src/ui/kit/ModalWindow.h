@@ -16,6 +16,13 @@ void presentOnTop(QWidget* owner, View alert);
 /// Closes the modal window that `inside` belongs to, and no other. Outside a modal window it does nothing.
 void dismiss(const QWidget* inside);
 
+/// Until `cover` has gone, a modal window that is presented waits, unseen, and shows afterwards: the cover keeps the
+/// keyboard. Those that are open stay as they are, under it.
+void waitBehind(QWidget* cover);
+
+/// Closes the menus and popovers that are open.
+void closePopups();
+
 /// The modal window that takes the input now, if there is one.
 QWidget* current();
 

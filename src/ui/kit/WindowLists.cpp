@@ -1,5 +1,7 @@
 #include "ui/kit/WindowLists.h"
 
+#include "ui/kit/EventHook.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -22,23 +24,27 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name)
     return atom;
 }
 
-/// Asks the window manager to take a state away from a window that it manages.
-void dropState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state)
+/// Asks the window manager to change what it keeps of a window that it manages.
+void askWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type, std::array<uint32_t, 4> data)
 {
-    constexpr uint32_t remove = 0;
-    constexpr uint32_t fromAnApplication = 1;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atomNamed(connection, "_NET_WM_STATE");
-    message.data.data32[0] = remove;
-    message.data.data32[1] = state;
-    message.data.data32[3] = fromAnApplication;
+    message.type = type;
+    std::ranges::copy(data, message.data.data32);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
         reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+}
+
+constexpr uint32_t fromAnApplication = 1;
+
+void dropState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state)
+{
+    constexpr uint32_t remove = 0;
+    askWindowManager(connection, window, atomNamed(connection, "_NET_WM_STATE"), {remove, state, 0, fromAnApplication});
 }
 
 /// Qt marks every modal window as modal for the window manager too, and a window switcher offers a modal window
@@ -66,18 +72,42 @@ private:
     xcb_connection_t* m_connection;
 };
 
+/// The connection to the X server, or nothing elsewhere: there is no such wish to make, since Wayland's compositors
+/// decide for themselves and the offscreen platform lists nothing.
+xcb_connection_t* x11Connection()
+{
+    if (QGuiApplication::platformName() != "xcb")
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+/// The desktop number that stands for all of them.
+constexpr uint32_t allDesktops = 0xFFFFFFFF;
+
 } // namespace
+
+void showOnEveryDesktop(QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
+        atomNamed(connection, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    xcb_flush(connection);
+    // What a window manager reads at the mapping may be the current desktop, which Qt is free to write there; so the
+    // wish is made again once the window has been taken on.
+    onEvent(&window, &window, {QEvent::WindowActivate}, [&window, connection](QEvent&) {
+        askWindowManager(connection, xcb_window_t(window.winId()), atomNamed(connection, "_NET_WM_DESKTOP"),
+            {allDesktops, fromAnApplication, 0, 0});
+    });
+}
 
 void keepOutOfWindowLists(QWidget& window)
 {
-    // Elsewhere there is no such wish to make: Wayland's compositors decide for themselves, the offscreen platform
-    // lists nothing.
-    if (QGuiApplication::platformName() != "xcb")
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* connection = x11->connection();
     const std::array states{
         atomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR"), atomNamed(connection, "_NET_WM_STATE_SKIP_PAGER")};
     // Before the window is mapped its state is ours to write. Qt adds its own states to what it finds there, rather

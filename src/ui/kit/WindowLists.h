@@ -8,4 +8,8 @@ namespace penvar {
 /// not to be. Call it before the window is first shown: the window manager reads the wish when the window appears.
 void keepOutOfWindowLists(QWidget& window);
 
+/// Keeps a top-level window on every desktop, where it stays when the user switches between them. Call it before the
+/// window is first shown.
+void showOnEveryDesktop(QWidget& window);
+
 } // namespace penvar

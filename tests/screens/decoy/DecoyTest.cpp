@@ -4,6 +4,11 @@
 #include "support/TestState.h"
 #include "support/Ui.h"
 #include "ui/kit/EventHook.h"
+#include "ui/kit/ModalWindow.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <QScreen>
 
@@ -50,6 +55,55 @@ TEST_F(DecoyWindow, CoversTheScreenAndEveryWayOfClosingItEndsBossMode)
         leave();
         EXPECT_FALSE(Ui::sees("decoy"));
         EXPECT_FALSE(app->bossMode());
+    }
+}
+
+TEST_F(DecoyWindow, ShowsFromEveryWindowAndLeavesASheetAsItWas)
+{
+    const auto openMenu = [&] {
+        QMenu* file = window->findChild<QMenuBar*>()->actions().value(1)->menu();
+        file->popup(window->mapToGlobal(QPoint(60, 24)));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        bool staysUnder;
+    } cases[] = {
+        {"the add-account sheet",
+            [&] {
+                app->view = AppView::settings;
+                Ui::click("addAccount");
+                Ui::enter("server", "meinserver.de");
+            },
+            true},
+        {"the delete-note alert",
+            [] {
+                Ui::click("noteActions");
+                Ui::click("Notiz löschen");
+            },
+            true},
+        {"the note's actions", [] { Ui::click("noteActions"); }, false},
+        {"the File menu", openMenu, false},
+    };
+    for (const auto& row : cases) {
+        app->view = AppView::notes;
+        settle();
+        row.open();
+        QWidget* front = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : ModalWindow::current();
+        ASSERT_TRUE(front) << row.what;
+        Ui::press(Qt::Key_B, bossKey);
+        EXPECT_TRUE(Ui::sees("decoy")) << row.what;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << row.what;
+        Ui::press(Qt::Key_Q);
+        Ui::press(Qt::Key_Escape);
+        EXPECT_FALSE(Ui::sees("decoy")) << row.what;
+        EXPECT_EQ(ModalWindow::current(), row.staysUnder ? front : nullptr) << row.what;
+        if (auto* server = dynamic_cast<QLineEdit*>(Ui::lookUp("server"))) {
+            EXPECT_EQ(server->text(), "meinserver.de") << "nothing typed over the decoy has reached the sheet";
+        }
+        if (row.staysUnder)
+            ModalWindow::dismiss(front);
+        settle();
     }
 }
 
