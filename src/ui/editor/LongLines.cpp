@@ -7,7 +7,7 @@ namespace {
 /// How far before the longest block's end a better place to break is looked for.
 constexpr qsizetype searchBack = 2048;
 
-enum class Fit { none, parting, anywhere, punctuation, space, lineBreak };
+enum class Fit { none, parting, pairEnd, anywhere, punctuation, space, lineBreak };
 
 bool clingsToTheOneBefore(QChar character)
 {
@@ -22,6 +22,12 @@ Fit fitAt(QStringView text, qsizetype at)
         return next == u'\n' ? Fit::none : Fit::lineBreak;
     if (character == QChar::LineSeparator || character == QChar::ParagraphSeparator)
         return Fit::lineBreak;
+    // The second half of a pair enters as the separator, and the first as a stand-in at the end of the block before, so
+    // the editor keeps both together as it does CR LF.
+    if (character.isHighSurrogate())
+        return next.isLowSurrogate() ? Fit::none : Fit::parting;
+    if (character.isLowSurrogate() && at > 0 && text[at - 1].isHighSurrogate())
+        return Fit::pairEnd;
     if (character.isSurrogate() || clingsToTheOneBefore(character) || clingsToTheOneBefore(next))
         return Fit::parting;
     if (character.isSpace())
