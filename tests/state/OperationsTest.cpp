@@ -99,9 +99,10 @@ TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreT
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size));
         return file.fileName();
     };
-    // Each line costs the editor a block of its own, so small files of many lines are too large as well.
+    // Each line costs the editor a block of its own, so small files of many lines are too large as well, whatever ends
+    // them.
     const QString manyLines = app.folder.filePath("lines.log");
-    ASSERT_TRUE(Files::write(manyLines, QByteArray(FileLimits::noteLines, '\n')));
+    ASSERT_TRUE(Files::write(manyLines, QByteArray(FileLimits::noteLines + 1, '\r')));
     const QStringList tooLarge{
         sparse("huge.log", FileLimits::noteFile + 1), manyLines, sparse("third.log", FileLimits::noteFile)};
     const QStringList paths{utf16.fileName(), tooLarge[0], tooLarge[1], sparse("first.log", FileLimits::noteFile),
@@ -238,7 +239,7 @@ TEST_F(Operations, ANotebookFileThatCannotBeTakenIsNotOpenedAndTheUserIsToldWhy)
     ASSERT_TRUE(
         NotebookFile::write({.notebook = {"nb-a", "A", "22e6ff"}, .notes = {{.id = "a", .body = body}}}, largeNote));
     const QString manyLines = app.folder.filePath("Viele Zeilen.penvar");
-    const QString lines(FileLimits::noteLines, u'\n');
+    const QString lines = QString("a\u2029").repeated(FileLimits::noteLines + 1);
     ASSERT_TRUE(
         NotebookFile::write({.notebook = {"nb-b", "B", "22e6ff"}, .notes = {{.id = "b", .body = lines}}}, manyLines));
     const struct {
