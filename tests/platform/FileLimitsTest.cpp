@@ -23,7 +23,8 @@ TEST(FileLimits, WhateverTheEditorMakesALineOfCountsAgainstTheLinesOfANote)
         {QString("\u2028").repeated(bound + 1), bound + 1},
     };
     for (const auto& [text, lines] : cases) {
-        EXPECT_EQ(FileLimits::editorLinesOf(text), lines) << text.first(std::min<qsizetype>(6, text.size())).toStdString();
+        EXPECT_EQ(FileLimits::editorLinesOf(text), lines)
+            << text.first(std::min<qsizetype>(6, text.size())).toStdString();
         EXPECT_EQ(FileLimits::hasTooManyLinesForANote(text), lines > bound);
     }
 }
