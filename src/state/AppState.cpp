@@ -30,8 +30,15 @@ AppState::AppState(
     , httpDeadlines(httpDeadlines)
     , db(storePath(baseDir), Database::Mode::store, clock)
 {
+    db.setBeforeWriting([this] { m_noteWriter.wait(); });
     loadDefaults();
     followDate();
+}
+
+AppState::~AppState()
+{
+    m_noteWriter.wait();
+    db.setBeforeWriting({});
 }
 
 QString AppState::standardBaseDir()
