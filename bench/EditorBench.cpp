@@ -239,7 +239,9 @@ private:
             waits.keys.push_back(double(clock.elapsed() - due));
         }
         const qint64 lastKey = clock.elapsed();
-        while (note->previewBody.peek() != note->selectedNote()->body && clock.elapsed() - lastKey < 30'000)
+        const auto* preview = Ui::find<MarkdownView>("preview");
+        while ((note->previewBody.peek() != note->selectedNote()->body || !preview->isUpToDate())
+            && clock.elapsed() - lastKey < 30'000)
             runFor(10);
         paint();
         waits.previewAfterLastKey = double(clock.elapsed() - lastKey);
