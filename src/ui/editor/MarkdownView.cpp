@@ -14,7 +14,7 @@ namespace {
 constexpr QRect captionArea(32, 12, 400, 13);
 constexpr int scrollStep = 24;
 /// A text of this many characters takes long enough to parse to be felt between two keys.
-constexpr qsizetype backgroundParseSize = 1 << 20;
+constexpr qsizetype backgroundParseSize = 4 << 20;
 
 } // namespace
 

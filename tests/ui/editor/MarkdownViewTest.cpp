@@ -98,7 +98,7 @@ TEST_F(Preview, DrawsHostileTextToItsEnd)
 TEST_F(Preview, ALargeTextThatIsEditedWhileItIsParsedEndsAsIfItWereParsedAtOnce)
 {
     const QImage blank = picture();
-    pictureOf(sampleBody(2, 3 << 20));
+    pictureOf(sampleBody(2, 5 << 20));
     for (const QChar key : QString("\n\nzuletzt **getippt**")) {
         markdown = markdown() + key;
         settle();
