@@ -352,11 +352,14 @@ TEST_F(SourceEditorTest, ALineOfEmojiIsEditedInWholeCharactersAtItsBreaks)
     const QString full = QString(LongLines::longestBlock - 3, 'a') + "XYZ";
     syncBody(full + QString(5000, 'b'));
     editor->select({full.size(), 0});
+    const int blocks = editor->document()->blockCount();
     QApplication::clipboard()->setText("😀");
     Ui::press(Qt::Key_V, Qt::ControlModifier);
     Ui::type("Q");
     EXPECT_TRUE(body() == full + "😀Q" + QString(5000, 'b'));
     EXPECT_FALSE(holdsAHalfPair(*editor->document()));
+    // Its block grows instead.
+    EXPECT_EQ(editor->document()->blockCount(), blocks);
 }
 
 TEST_F(SourceEditorTest, WordsAndLinesGoOnAcrossTheBreaksOfALongLine)
