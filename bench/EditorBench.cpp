@@ -6,9 +6,13 @@
 #include "ui/editor/MarkdownView.h"
 #include "ui/editor/SourceEditor.h"
 
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+
+#include <map>
 
 namespace penvar {
 namespace {
@@ -126,12 +130,12 @@ const Figure sourcePage(
 
 /// The window over a store that holds one note of 50 MB, in the sample's lines or in one line of the same words.
 struct LargeNote : TestState {
-    explicit LargeNote(bool isOneLine)
+    explicit LargeNote(bool isOneLine, qsizetype size = 50 * megabyte)
         : TestState(Start::notLoaded)
     {
         fillWithNotes(state().db, 1, 0);
         Note note = state().db.loadNotes()->constFirst();
-        note.body = sampleBody(0, 50 * megabyte);
+        note.body = sampleBody(0, size);
         if (isOneLine)
             note.body.replace(u'\n', u' ');
         if (!state().db.upsertNote(note, 0))
@@ -187,6 +191,98 @@ const Figure largeEndKey(
 const Figure longLineEndKey(
     "editor/a key at the end of a line of 50 MB", {.times = 2, .of = keyInLines},
     [](benchmark::State& state) { typeAtTheEndOfLargeNote(state, true); }, 20);
+
+/// Typing at five keys a second at the end of a note of 30 MB, with the preview beside it, while the timers of the
+/// preview and of saving run as they would. A key waits from when it is due until it has been drawn, which is longer
+/// when the program is busy with something else as it comes.
+class PacedTyping {
+public:
+    struct Waits {
+        std::vector<double> keys;
+        double previewAfterLastKey = 0;
+    };
+
+    static const Waits& of(bool isOneLine)
+    {
+        static std::map<bool, Waits> measured;
+        if (!measured.contains(isOneLine))
+            measured[isOneLine] = measure(isOneLine);
+        return measured[isOneLine];
+    }
+
+private:
+    static Waits measure(bool isOneLine)
+    {
+        constexpr int keys = 30;
+        constexpr int millisecondsApart = 200;
+        LargeNote note(isOneLine, 30 * megabyte);
+        note.start();
+        auto* editor = Ui::find<SourceEditor>("sourceEditor");
+        editor->setFocus();
+        Ui::press(Qt::Key_End, Qt::ControlModifier);
+        runFor(3000);
+
+        if (!Ui::find<MarkdownView>("preview")->isVisible())
+            throw std::runtime_error("the preview is not shown");
+
+        Waits waits;
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray text = "the quick brown fox ";
+        QString typed;
+        for (int key = 0; key < keys; ++key) {
+            const qint64 due = qint64(key) * millisecondsApart;
+            runFor(std::max<qint64>(0, due - clock.elapsed()));
+            typed += QChar(text[key % text.size()]);
+            QTest::keyClick(editor, text[key % text.size()]);
+            paint();
+            waits.keys.push_back(double(clock.elapsed() - due));
+        }
+        const qint64 lastKey = clock.elapsed();
+        const auto* preview = Ui::find<MarkdownView>("preview");
+        while ((note->previewBody.peek() != note->selectedNote()->body || !preview->isUpToDate())
+            && clock.elapsed() - lastKey < 30'000)
+            runFor(10);
+        paint();
+        waits.previewAfterLastKey = double(clock.elapsed() - lastKey);
+        note->flushNotePersist();
+        if (!note->db.loadNotes()->constFirst().body.endsWith(typed))
+            throw std::runtime_error("the typed text is not in the store");
+        return waits;
+    }
+
+    /// Runs the event loop, timers included, for so long, or for as long as what it runs takes.
+    static void runFor(qint64 milliseconds)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::milliseconds(milliseconds), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+};
+
+void pacedTypingFigures(const std::string& shape, bool isOneLine)
+{
+    const std::string name = "editor/typing 5 keys a second at the end of a note of 30 MB " + shape;
+    const auto row = [&](const std::string& what, double milliseconds, auto figure) {
+        Figure(
+            name + ": " + what, {.milliseconds = milliseconds},
+            [isOneLine, figure](benchmark::State& state) {
+                for (auto _ : state)
+                    state.counters["value"] = figure(PacedTyping::of(isOneLine));
+                state.SetLabel("ms");
+            },
+            1);
+    };
+    row("median key wait", 0, [](const PacedTyping::Waits& waits) {
+        std::vector<double> keys = waits.keys;
+        std::ranges::nth_element(keys, keys.begin() + keys.size() / 2);
+        return keys[keys.size() / 2];
+    });
+    row("longest key wait", 300, [](const PacedTyping::Waits& waits) { return std::ranges::max(waits.keys); });
+    row("preview after the last key", 2000, [](const PacedTyping::Waits& waits) { return waits.previewAfterLastKey; });
+}
+
+const bool pacedTyping = (pacedTypingFigures("in lines", false), pacedTypingFigures("in one line", true), true);
 
 } // namespace
 } // namespace penvar

@@ -29,13 +29,12 @@ QStringList filesToOpen()
     return paths;
 }
 
-/// A notebook file is opened as a notebook and any other file becomes a note, but the store is open already.
+/// A notebook file is opened as a notebook and any other file becomes a note. Each says why it refuses a file, such as
+/// the store, which is open already.
 void openFiles(AppState& state, const QStringList& paths)
 {
     QStringList texts;
     for (const QString& path : paths) {
-        if (AppState::isStoreFile(path, state.baseDir))
-            continue;
         if (QFileInfo(path).suffix() == NotebookFile::extension)
             state.importNotebook(path);
         else

@@ -5,6 +5,7 @@
 #include "platform/Product.h"
 #include "screens/decoy/BossPresenter.h"
 #include "ui/kit/Alert.h"
+#include "ui/kit/ModalWindow.h"
 #include "ui/theme/Logo.h"
 
 #include <QCloseEvent>
@@ -72,11 +73,20 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::showAlerts()
 {
-    if (!m_shown() || m_state.alerts().isEmpty())
+    if (!m_shown() || m_state.alerts().isEmpty() || m_openAlert)
         return;
     const Alert first = m_state.alerts().first();
     m_state.dismissAlert();
-    untracked([&] { alert(this, first.title, first.message); });
+    untracked([&] {
+        alert(this, first.title, first.message);
+        m_openAlert = ModalWindow::current()->findChild<QWidget*>("alert");
+    });
+    if (m_openAlert) {
+        connect(m_openAlert, &QObject::destroyed, this, [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { untracked([this] { showAlerts(); }); }, Qt::QueuedConnection);
+        });
+    }
 }
 
 } // namespace penvar

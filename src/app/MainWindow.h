@@ -3,6 +3,7 @@
 #include "state/AppState.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 namespace penvar {
 
@@ -24,6 +25,8 @@ private:
     AppState& m_state;
     /// Alerts wait for the first paint, when the window manager has placed the window that they are centred over.
     Observed<bool> m_shown;
+    /// One alert at a time: the next waits until this one has closed.
+    QPointer<QWidget> m_openAlert;
     bool m_quitWithoutSaving = false;
 };
 

@@ -16,10 +16,27 @@ inline constexpr qint64 noteFile = 32 * mebibyte;
 /// Each line of a note becomes a block of the editor's document, some 75 bytes apiece, so a note of nothing but line
 /// feeds would need some 2.5 GB at the size above. Long lines count by their size alone: the editor breaks them itself.
 inline constexpr qsizetype noteLines = 2'000'000;
+/// The lines of a text as the editor makes them: a line feed, a carriage return of its own and the two Unicode
+/// separators each end one, and each costs the editor about as much. A last line without an end counts too.
+inline qsizetype editorLinesOf(QStringView text)
+{
+    qsizetype lines = 0;
+    bool isOpen = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
+        if (character == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
+            continue;
+        const bool ends = character == u'\n' || character == u'\r' || character == QChar::LineSeparator
+            || character == QChar::ParagraphSeparator;
+        lines += ends ? 1 : 0;
+        isOpen = !ends;
+    }
+    return lines + (isOpen ? 1 : 0);
+}
 /// Whether a text has more lines than a note that comes from a file may have.
 inline bool hasTooManyLinesForANote(QStringView text)
 {
-    return text.count(u'\n') >= noteLines;
+    return editorLinesOf(text) > noteLines;
 }
 /// The limits of a note, for the user: "32 MB or 2 million lines".
 inline Wording noteLimit()

@@ -53,6 +53,18 @@ Content read(const QString& path, qint64 limit)
     return {.bytes = std::move(content)};
 }
 
+Unread whyUnread(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Unread::missing;
+    if (info.isDir())
+        return Unread::folder;
+    if (!info.isFile())
+        return Unread::notAFile;
+    return info.isReadable() ? Unread::failed : Unread::forbidden;
+}
+
 std::optional<QByteArray> read(const QString& path)
 {
     QFile file(path);

@@ -18,6 +18,10 @@ struct Content {
 /// The whole of a regular file of at most `limit` bytes, for a file that comes from outside: no more than `limit` and
 /// one byte of it is ever read. Nothing for a folder, a device or a pipe, or when reading fails part-way.
 Content read(const QString& path, qint64 limit);
+/// Why a file could not be read, as far as can be told afterwards.
+enum class Unread { missing, folder, notAFile, forbidden, failed };
+/// A link that leads nowhere counts as missing.
+Unread whyUnread(const QString& path);
 /// The whole of a regular file that this program wrote itself.
 std::optional<QByteArray> read(const QString& path);
 enum class Copied { yes, failed, tooLarge };

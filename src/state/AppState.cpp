@@ -4,6 +4,7 @@
 #include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "store/FirstRun.h"
+#include "store/LegacyImport.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -30,8 +31,15 @@ AppState::AppState(
     , httpDeadlines(httpDeadlines)
     , db(storePath(baseDir), Database::Mode::store, clock)
 {
+    db.setBeforeWriting([this] { m_noteWriter.wait(); });
     loadDefaults();
     followDate();
+}
+
+AppState::~AppState()
+{
+    m_noteWriter.wait();
+    db.setBeforeWriting({});
 }
 
 QString AppState::standardBaseDir()
@@ -67,29 +75,44 @@ void AppState::loadOrSeed()
         return;
     }
 
-    const auto inBaseDir = [this](const QStringList& names) {
-        QStringList paths;
+    // One sentence for one file, another for several, each file on a line of its own.
+    const auto listed = [this](const QStringList& names, const Wording& one, const Wording& several,
+                            const std::function<QString(const QString&)>& note = {}) {
+        QString message = loc(names.size() == 1 ? one : several);
         for (const QString& name : names)
-            paths.append(QDir(baseDir).filePath(name));
-        return "\n" + paths.join(u'\n');
+            message += "\n" + QDir(baseDir).filePath(name) + (note ? note(name) : QString());
+        return message;
     };
     if (!seeding.unreadable.isEmpty()) {
         raiseAlert({.title = loc("Nicht alles wurde übernommen", "Not everything was taken over"),
-            .message =
-                loc("Diese Dateien der älteren Ablage ließen sich nicht oder nicht ganz lesen. Sie wurden nicht "
-                    "verändert:",
-                    "These files of the older store could not be read, or not wholly. They have been left as they are:")
-                + inBaseDir(seeding.unreadable)});
+            .message = listed(seeding.unreadable,
+                {"Diese Datei der älteren Ablage ließ sich nicht oder nicht ganz lesen. Sie wurde nicht verändert:",
+                    "This file of the older store could not be read, or not wholly. It has been left as it is:"},
+                {"Diese Dateien der älteren Ablage ließen sich nicht oder nicht ganz lesen. Sie wurden nicht "
+                 "verändert:",
+                    "These files of the older store could not be read, or not wholly. They have been left as they "
+                    "are:"})});
     }
     if (!seeding.tooLarge.isEmpty()) {
+        const auto limitOf = [](const QString& name) {
+            const Wording upTo{"bis %1", "up to %1"};
+            if (name == LegacyImport::tasksFile)
+                return " (" + loc(upTo.arg(Files::megabytes(FileLimits::olderTasks))) + ")";
+            if (name == LegacyImport::settingsFile)
+                return " (" + loc(upTo.arg(Files::megabytes(FileLimits::settingsFile))) + ")";
+            return " ("
+                + loc(Wording{"eine Notiz bis %1, alle zusammen bis %2", "a note up to %1, all together up to %2"}
+                          .arg(FileLimits::noteLimit())
+                          .arg(Files::megabytes(FileLimits::notesTogether)))
+                + ")";
+        };
         raiseAlert({.title = loc("Nicht alles wurde übernommen", "Not everything was taken over"),
-            .message = loc("Diese Dateien der älteren Ablage sind zu groß (eine Notiz bis %1, alle zusammen bis %2, "
-                           "die Aufgaben bis %3). Sie wurden nicht verändert:",
-                           "These files of the older store are too large (a note up to %1, all together up to %2, "
-                           "the tasks up to %3). They have been left as they are:")
-                           .arg(loc(FileLimits::noteLimit()), Files::megabytes(FileLimits::notesTogether),
-                               Files::megabytes(FileLimits::olderTasks))
-                + inBaseDir(seeding.tooLarge)});
+            .message = listed(seeding.tooLarge,
+                {"Diese Datei der älteren Ablage ist zu groß. Sie wurde nicht verändert:",
+                    "This file of the older store is too large. It has been left as it is:"},
+                {"Diese Dateien der älteren Ablage sind zu groß. Sie wurden nicht verändert:",
+                    "These files of the older store are too large. They have been left as they are:"},
+                limitOf)});
     }
     if (defaults.isTooLarge()) {
         raiseAlert({.title = loc("Die Voreinstellungen wurden nicht gelesen", "The preferences were not read"),

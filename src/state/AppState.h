@@ -15,6 +15,7 @@
 #include "state/AttachmentResult.h"
 #include "state/EditorBridge.h"
 #include "state/NoteCache.h"
+#include "store/NoteWriter.h"
 #include "store/SeedData.h"
 #include "ui/theme/Theme.h"
 
@@ -48,6 +49,7 @@ public:
     /// Opens the store in `baseDir`, but reads nothing from it before `loadOrSeed`.
     AppState(QString baseDir, SecretStore& secrets, UserDefaults& defaults, Clock clock = systemTime,
         HttpDeadlines httpDeadlines = {});
+    ~AppState() override;
 
     /// The user's own base folder.
     static QString standardBaseDir();
@@ -203,6 +205,8 @@ public:
     void moveNote(const QString& id, const QString& notebookID);
     /// Writes the pending edits now. False while one of them remains.
     bool flushNotePersist();
+    /// Writes the pending edits, a large one in the background.
+    void saveNotes();
     void recomputeSidebarTags();
 
     // The note list (AppStateNotes.cpp).
@@ -454,9 +458,12 @@ private:
 
     QSet<QString> m_unsavedNoteIDs;
     bool m_unsavedReported = false;
-    Delay m_saveDelay{std::chrono::milliseconds(400), [this] { flushNotePersist(); }};
+    /// Typing pauses for neither: a large note is written in the background.
+    Delay m_saveDelay{std::chrono::milliseconds(400), [this] { saveNotes(); }};
     /// Typing does not put this one off, and it comes again for as long as the store refuses.
-    Delay m_saveDeadline{std::chrono::seconds(2), [this] { flushNotePersist(); }};
+    Delay m_saveDeadline{std::chrono::seconds(2), [this] { saveNotes(); }};
+    NoteWriter m_noteWriter{db.path()};
+    bool settleSaving(bool failed);
     Delay m_previewDelay{std::chrono::milliseconds(700), [this] { refreshPreview(); }};
     Delay m_tagDelay{std::chrono::milliseconds(700), [this] { recomputeSidebarTags(); }};
 

@@ -9,6 +9,13 @@ Timestamp AppState::editedAt(const Note& note) const
     return monotonicUpdated(note.updated, clock());
 }
 
+namespace {
+
+/// Writing a note of this many characters takes long enough to be felt between two keys.
+constexpr qsizetype backgroundSaveSize = 1 << 20;
+
+} // namespace
+
 void AppState::updateSelectedBody(const QString& text)
 {
     auto row = notes.row(selectedNoteID.peek());
@@ -65,17 +72,48 @@ void AppState::editNote(Note note)
 bool AppState::flushNotePersist()
 {
     m_saveDelay.cancel();
+    m_noteWriter.wait();
     m_unsavedNoteIDs.removeIf([&](const QString& id) {
         const auto row = notes.row(id);
         return !row || db.upsertNote(row->note, row->position);
     });
+    return settleSaving(!m_unsavedNoteIDs.isEmpty());
+}
 
+void AppState::saveNotes()
+{
+    m_saveDelay.cancel();
+    std::optional<NoteRow> large;
+    for (const QString& id : std::as_const(m_unsavedNoteIDs)) {
+        if (const auto row = notes.row(id); row && row->note.body.size() >= backgroundSaveSize)
+            large = row;
+    }
+    if (!large) {
+        flushNotePersist();
+        return;
+    }
+    // One at a time: the deadline comes again for what is left.
+    if (m_noteWriter.isBusy())
+        return m_saveDeadline.restart();
+    m_noteWriter.write(large->note, large->position, [this, written = large->note](bool isWritten) {
+        // What was typed meanwhile is still to be written.
+        const Note* now = notes.find(written.id);
+        if (isWritten && (!now || *now == written))
+            m_unsavedNoteIDs.remove(written.id);
+        settleSaving(!isWritten);
+    });
+    m_saveDeadline.restart();
+}
+
+/// Whether every edit is saved. Otherwise the deadline tries again, and the first failure raises an alert.
+bool AppState::settleSaving(bool failed)
+{
     const bool saved = m_unsavedNoteIDs.isEmpty();
     if (saved)
         m_saveDeadline.cancel();
     else
         m_saveDeadline.restart();
-    if (!saved && !m_unsavedReported) {
+    if (failed && !m_unsavedReported) {
         raiseAlert({.title = loc("Die Notiz konnte nicht gespeichert werden", "The note could not be saved"),
             .message = loc("Dein Text bleibt erhalten, solange Penvar läuft, und das Speichern wird erneut versucht. "
                            "Vielleicht ist die Festplatte voll oder diese Datei gesperrt:",
@@ -83,7 +121,7 @@ bool AppState::flushNotePersist()
                            "The disk may be full, or this file may be locked:")
                 + "\n" + db.path()});
     }
-    m_unsavedReported = !saved;
+    m_unsavedReported = failed;
     return saved;
 }
 

@@ -133,7 +133,10 @@ bool AppState::importNotebook(const QString& path)
     NotebookFile::Failure reason = NotebookFile::Failure::notANotebook;
     const auto payload = NotebookFile::read(path, &reason);
     if (!payload) {
-        raiseAlert({.title = failure, .message = notebookFailure(reason) + "\n" + path});
+        const bool isFolder = reason == NotebookFile::Failure::unreadable && QFileInfo(path).isDir();
+        const QString message = isFolder ? loc("Dies ist ein Ordner, keine Datei:", "This is a folder, not a file:")
+                                         : notebookFailure(reason);
+        raiseAlert({.title = failure, .message = message + "\n" + path});
         return false;
     }
 

@@ -72,27 +72,64 @@ bool AppState::deleteNote(const QString& id)
     return finishWrite(true);
 }
 
+namespace {
+
+Wording reasonFor(Files::Unread unread)
+{
+    using enum Files::Unread;
+    switch (unread) {
+    case missing: return {"nicht gefunden", "not found"};
+    case folder: return {"ein Ordner", "a folder"};
+    case notAFile: return {"keine gewöhnliche Datei", "not a regular file"};
+    case forbidden: return {"keine Berechtigung zum Lesen", "no permission to read it"};
+    case failed: return {"ließ sich nicht lesen", "could not be read"};
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
 bool AppState::importMarkdownFiles(const QStringList& paths)
 {
     const Timestamp now = clock();
     const auto second = static_cast<qint64>(now);
     const auto milliseconds = static_cast<qint64>(now * 1000);
     std::optional<QString> lastID;
-    QStringList tooLarge;
+    // Each file that was not opened, with the reason.
+    QStringList notOpened;
+    const auto leaveOut = [&](const QString& path, const Wording& reason) {
+        notOpened.append(QString("%1 (%2)").arg(path, loc(reason)));
+    };
+    const Wording tooLargeForANote =
+        Wording{"zu groß für eine Notiz, mehr als %1", "too large for a note, over %1"}.arg(FileLimits::noteLimit());
     qint64 room = FileLimits::notesTogether;
     for (qsizetype index = 0; index < paths.size(); ++index) {
-        const Files::Content content = Files::read(paths[index], std::min(FileLimits::noteFile, room));
-        if (content.tooLarge)
-            tooLarge.append(paths[index]);
-        if (!content.bytes)
+        const QString& path = paths[index];
+        if (isStoreFile(path, baseDir)) {
+            leaveOut(path, {"darin liegen alle deine Daten", "it holds all your data"});
             continue;
+        }
+        const qint64 limit = std::min(FileLimits::noteFile, room);
+        const Files::Content content = Files::read(path, limit);
+        if (content.tooLarge) {
+            leaveOut(path,
+                limit < FileLimits::noteFile ? Wording{"zu groß zusammen mit den anderen, mehr als %1",
+                    "too large together with the others, over %1"}
+                                                   .arg(Files::megabytes(FileLimits::notesTogether))
+                                             : tooLargeForANote);
+        }
+        if (!content.bytes) {
+            if (!content.tooLarge)
+                leaveOut(path, reasonFor(Files::whyUnread(path)));
+            continue;
+        }
         QString body = Text::decodeFile(*content.bytes);
         if (FileLimits::hasTooManyLinesForANote(body)) {
-            tooLarge.append(paths[index]);
+            leaveOut(path, tooLargeForANote);
             continue;
         }
         room -= content.bytes->size();
-        const QString name = QFileInfo(paths[index]).completeBaseName();
+        const QString name = QFileInfo(path).completeBaseName();
         const Note note{.id = RecordID::make(QString("notiz-import-%1-").arg(second), index),
             .title = name.isEmpty() ? loc("Importierte Notiz", "Imported Note") : name,
             .notebookID = notebookForNewNotes(),
@@ -102,14 +139,12 @@ bool AppState::importMarkdownFiles(const QStringList& paths)
         if (const auto id = insertNote(note, topPosition(-(milliseconds + index))))
             lastID = id;
     }
-    if (!tooLarge.isEmpty()) {
+    if (!notOpened.isEmpty()) {
         raiseAlert({.title = loc("Nicht alles wurde geöffnet", "Not everything was opened"),
-            .message = loc("Diese Dateien sind zu groß für eine Notiz (mehr als %1), oder zusammen mit den anderen "
-                           "(mehr als %2). Sie wurden nicht verändert:",
-                           "These files are too large for a note (over %1), or together with the others (over %2). "
-                           "They have been left as they are:")
-                           .arg(loc(FileLimits::noteLimit()), Files::megabytes(FileLimits::notesTogether))
-                + "\n" + tooLarge.join(u'\n')});
+            .message =
+                (notOpened.size() == 1 ? loc("Diese Datei wurde nicht geöffnet:", "This file was not opened:")
+                                       : loc("Diese Dateien wurden nicht geöffnet:", "These files were not opened:"))
+                + "\n" + notOpened.join(u'\n')});
     }
     if (!lastID)
         return false;

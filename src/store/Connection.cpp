@@ -77,6 +77,8 @@ void Connection::close()
 
 bool Connection::exec(const std::string& sql)
 {
+    if (m_beforeWriting)
+        m_beforeWriting();
     if (isOpen() && sqlite3_exec(m_handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
     printLine("[db] exec error: " + lastError());
@@ -85,6 +87,8 @@ bool Connection::exec(const std::string& sql)
 
 bool Connection::run(std::string_view sql, const Binds& binds)
 {
+    if (m_beforeWriting)
+        m_beforeWriting();
     return forEachRow(sql, binds, [](const Row&) {});
 }
 

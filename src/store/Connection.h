@@ -49,6 +49,10 @@ public:
     const QString& path() const { return m_path; }
     bool isOpen() const { return m_handle != nullptr; }
 
+    /// Called before each statement that may write, so that a write through another connection can end first instead
+    /// of making this one wait out its timeout.
+    void setBeforeWriting(std::function<void()> wait) { m_beforeWriting = std::move(wait); }
+
     /// Runs one or more statements that have no parameters.
     [[nodiscard]] bool exec(const std::string& sql);
     [[nodiscard]] bool run(std::string_view sql, const Binds& binds = {});
@@ -92,6 +96,7 @@ private:
     sqlite3* m_handle = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> m_statements;
     int m_transactionDepth = 0;
+    std::function<void()> m_beforeWriting;
 };
 
 } // namespace penvar

@@ -123,7 +123,7 @@ std::optional<Payload> load(const QString& baseDir, Timestamp now)
     const QDir base(baseDir);
     const QFileInfoList noteFiles =
         QDir(base.filePath("Notes")).entryInfoList({"?*.md"}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
-    if (noteFiles.isEmpty() && !base.exists("todos.json"))
+    if (noteFiles.isEmpty() && !base.exists(tasksFile))
         return std::nullopt;
 
     Payload payload;
@@ -133,8 +133,8 @@ std::optional<Payload> load(const QString& baseDir, Timestamp now)
             payload.notes.append(parse(*text, file.completeBaseName(), now));
     }
     std::ranges::stable_sort(payload.notes, {}, &ImportedNote::created);
-    payload.todosJSON = reader.bytes(base.filePath("todos.json"), FileLimits::olderTasks);
-    payload.settingsJSON = reader.text(base.filePath("settings.json"), FileLimits::settingsFile);
+    payload.todosJSON = reader.bytes(base.filePath(tasksFile), FileLimits::olderTasks);
+    payload.settingsJSON = reader.text(base.filePath(settingsFile), FileLimits::settingsFile);
     return payload;
 }
 

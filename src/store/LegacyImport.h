@@ -9,6 +9,10 @@
 /// Reads the plain files in which earlier versions kept their data. It never changes them.
 namespace penvar::LegacyImport {
 
+/// The files beside the notes' folder, by their paths under the base folder.
+inline constexpr auto tasksFile = "todos.json";
+inline constexpr auto settingsFile = "settings.json";
+
 struct ImportedNote {
     QString id;
     QString title;

@@ -112,13 +112,12 @@ std::optional<Payload> read(const QString& path, Failure* failure)
         return std::nullopt;
     }
 
-    // Such a note would take more memory than the program may, once it is shown.
+    // Such a note would take more memory than the program may, once it is shown. Its lines are counted once it is read,
+    // which the size of the file bounds.
     const std::string largeNotes =
         "SELECT COUNT(*) FROM notes WHERE deleted=0 AND "
-        "(coalesce(length(CAST(title AS BLOB)), 0) + coalesce(length(CAST(body AS BLOB)), 0) > "
-        + std::to_string(FileLimits::noteFile)
-        + " OR coalesce(length(body) - length(replace(body, char(10), '')), 0) >= "
-        + std::to_string(FileLimits::noteLines) + ")";
+        "coalesce(length(CAST(title AS BLOB)), 0) + coalesce(length(CAST(body AS BLOB)), 0) > "
+        + std::to_string(FileLimits::noteFile);
     if (file.scalarInt(largeNotes).value_or(0) > 0)
         return fail(Failure::noteTooLarge, "a note is too large: " + path);
     const auto leftOut = removeEntriesWithoutADay(file);
@@ -128,6 +127,8 @@ std::optional<Payload> read(const QString& path, Failure* failure)
     const auto events = file.loadEvents();
     if (!leftOut || !notebooks || notebooks->isEmpty() || !notes || !todos || !events)
         return std::nullopt;
+    if (std::ranges::any_of(*notes, [](const Note& note) { return FileLimits::hasTooManyLinesForANote(note.body); }))
+        return fail(Failure::noteTooLarge, "a note has too many lines: " + path);
     return Payload{
         .notebook = notebooks->first(), .notes = *notes, .todos = *todos, .events = *events, .leftOut = *leftOut};
 }

@@ -189,5 +189,21 @@ TEST_F(Window, AnEditThatCannotBeSavedIsReportedAndHoldsUpQuitting)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(Window, AlertsComeOneAtATime)
+{
+    app->raiseAlert({.title = "Erste", .message = "eins"});
+    app->raiseAlert({.title = "Zweite", .message = "zwei"});
+    settle();
+    EXPECT_TRUE(Ui::sees("Erste"));
+    EXPECT_FALSE(Ui::sees("Zweite"));
+    Ui::click("ok");
+    settle();
+    EXPECT_FALSE(Ui::sees("Erste"));
+    EXPECT_TRUE(Ui::sees("Zweite"));
+    Ui::press(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(Ui::sees("Zweite"));
+}
+
 } // namespace
 } // namespace penvar

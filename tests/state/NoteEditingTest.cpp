@@ -127,5 +127,27 @@ TEST_F(NoteEditing, TypingAndReloadingWakeOnlyThoseWhoReadTheNote)
     EXPECT_EQ(listUpdates, 2);
 }
 
+TEST_F(NoteEditing, ALargeNoteIsWrittenWhileTypingGoesOnAndStoredAsTypedBeforeWhatFollows)
+{
+    const auto pause = [](std::chrono::milliseconds length) { std::ignore = waitUntil([] { return false; }, length); };
+    // Large enough to be written in the background, and each key after the save delay, so that it may fall into a
+    // write.
+    QString typed(3 << 20, u'x');
+    for (const char key : {'a', 'b', 'c'}) {
+        app->updateSelectedBody(typed += QChar(key));
+        pause(std::chrono::milliseconds(450));
+    }
+    EXPECT_TRUE(waitUntil([&] { return storedBody(first) == typed; }));
+
+    // A write under way ends before anything that follows it, which it cannot undo.
+    app->updateSelectedBody(typed += 'd');
+    pause(std::chrono::milliseconds(420));
+    app->updateSelectedBody(typed += 'e');
+    ASSERT_TRUE(app->deleteNote(first));
+    pause(std::chrono::seconds(3));
+    EXPECT_FALSE(app->db.loadNoteRow(first));
+    EXPECT_TRUE(app->alerts().isEmpty());
+}
+
 } // namespace
 } // namespace penvar

@@ -3,6 +3,8 @@
 #include "store/NotebookFile.h"
 #include "support/TestState.h"
 
+#include <sys/stat.h>
+
 namespace penvar {
 namespace {
 
@@ -84,7 +86,7 @@ TEST_F(Operations, ADraggedNoteLandsBeforeItsTargetInTheVisibleList)
     app->setNoteHidden("leseliste", true);
 }
 
-TEST_F(Operations, OpenedFilesBecomeNotesAndUnreadableOnesAreSkipped)
+TEST_F(Operations, OpenedFilesBecomeNotesAndUnreadableOnesAreSkippedAndNamed)
 {
     const QStringList paths{file("Einkauf.v1.md", "Äpfel"), app.folder.path(),
         file("alt.txt",
@@ -98,8 +100,11 @@ TEST_F(Operations, OpenedFilesBecomeNotesAndUnreadableOnesAreSkipped)
 
     ASSERT_TRUE(app->importMarkdownFiles(paths));
     EXPECT_EQ(app->notes.size(), 9);
+    while (!app->alerts().isEmpty())
+        app->dismissAlert();
     EXPECT_FALSE(app->importMarkdownFiles({"/no/such/file"}));
-    EXPECT_THAT(app->alerts(), testing::IsEmpty());
+    ASSERT_EQ(app->alerts().size(), 1);
+    EXPECT_EQ(app->alerts()[0].message, "Diese Datei wurde nicht geöffnet:\n/no/such/file (nicht gefunden)");
 }
 
 TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreTaken)
@@ -112,23 +117,34 @@ TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreT
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size));
         return file.fileName();
     };
-    // Each line costs the editor a block of its own, so small files of many lines are too large as well.
+    // Each line costs the editor a block of its own, so small files of many lines are too large as well, whatever ends
+    // them.
     const QString manyLines = app.folder.filePath("lines.log");
-    ASSERT_TRUE(Files::write(manyLines, QByteArray(FileLimits::noteLines, '\n')));
+    ASSERT_TRUE(Files::write(manyLines, QByteArray(FileLimits::noteLines + 1, '\r')));
     const QStringList tooLarge{
         sparse("huge.log", FileLimits::noteFile + 1), manyLines, sparse("third.log", FileLimits::noteFile)};
-    const QStringList paths{utf16.fileName(), tooLarge[0], tooLarge[1], sparse("first.log", FileLimits::noteFile),
-        sparse("second.log", FileLimits::noteFile - utf16.size()), tooLarge[2]};
+    const QString folder = app.folder.filePath("Ordner.md");
+    const QString pipe = app.folder.filePath("pipe.md");
+    const QString loop = app.folder.filePath("loop.md");
+    ASSERT_TRUE(QDir().mkdir(folder) && mkfifo(pipe.toLocal8Bit(), 0600) == 0 && QFile::link(loop, loop));
+    const QStringList unreadable{
+        app.folder.filePath("gone.md"), folder, pipe, loop, AppState::storePath(app->baseDir), "/proc/self/mem"};
+    const QStringList paths =
+        QStringList{utf16.fileName(), tooLarge[0], tooLarge[1], sparse("first.log", FileLimits::noteFile),
+            sparse("second.log", FileLimits::noteFile - utf16.size()), tooLarge[2]}
+        + unreadable;
 
     ASSERT_TRUE(app->importMarkdownFiles(paths));
     EXPECT_EQ(app->notes.size(), 5 + 3);
     EXPECT_EQ(app->notes.find(app->notes.ids()[2])->body, "Grüße") << "the first file taken";
     ASSERT_EQ(app->alerts().size(), 1);
+    const QString note = " (zu groß für eine Notiz, mehr als 32 MB oder 2 Millionen Zeilen)";
     EXPECT_EQ(app->alerts()[0].message,
-        "Diese Dateien sind zu groß für eine Notiz (mehr als 32 MB oder 2 Millionen Zeilen), oder zusammen mit den "
-        "anderen (mehr als 64 MB). "
-        "Sie wurden nicht verändert:\n"
-            + tooLarge.join(u'\n'));
+        "Diese Dateien wurden nicht geöffnet:\n" + tooLarge[0] + note + "\n" + tooLarge[1] + note + "\n" + tooLarge[2]
+            + " (zu groß zusammen mit den anderen, mehr als 64 MB)\n" + unreadable[0] + " (nicht gefunden)\n"
+            + unreadable[1] + " (ein Ordner)\n" + unreadable[2] + " (keine gewöhnliche Datei)\n" + unreadable[3]
+            + " (nicht gefunden)\n" + unreadable[4] + " (darin liegen alle deine Daten)\n" + unreadable[5]
+            + " (ließ sich nicht lesen)");
 }
 
 TEST_F(Operations, NotebooksTakeColoursInTurnAndNeedAName)
@@ -258,7 +274,7 @@ TEST_F(Operations, ANotebookFileThatCannotBeTakenIsNotOpenedAndTheUserIsToldWhy)
     ASSERT_TRUE(
         NotebookFile::write({.notebook = {"nb-a", "A", "22e6ff"}, .notes = {{.id = "a", .body = body}}}, largeNote));
     const QString manyLines = app.folder.filePath("Viele Zeilen.penvar");
-    const QString lines(FileLimits::noteLines, u'\n');
+    const QString lines = QString("a\u2029").repeated(FileLimits::noteLines + 1);
     ASSERT_TRUE(
         NotebookFile::write({.notebook = {"nb-b", "B", "22e6ff"}, .notes = {{.id = "b", .body = lines}}}, manyLines));
     const struct {
@@ -273,7 +289,9 @@ TEST_F(Operations, ANotebookFileThatCannotBeTakenIsNotOpenedAndTheUserIsToldWhy)
         {largeNote, "In dieser Datei ist eine Notiz zu groß (mehr als 32 MB oder 2 Millionen Zeilen):"},
         {manyLines, "In dieser Datei ist eine Notiz zu groß (mehr als 32 MB oder 2 Millionen Zeilen):"},
         {app->db.path(), "In dieser Datei liegen alle deine Daten:"},
+        {app.folder.filePath("Ordner.penvar"), "Dies ist ein Ordner, keine Datei:"},
     };
+    ASSERT_TRUE(QDir().mkdir(app.folder.filePath("Ordner.penvar")));
     for (const auto& [path, message] : cases) {
         EXPECT_FALSE(app->importNotebook(path));
         EXPECT_EQ(app->alerts().value(0), (Alert{"Das Notizbuch wurde nicht geöffnet", message + "\n" + path}));

@@ -1,3 +1,4 @@
+#include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "support/TestState.h"
 
@@ -87,6 +88,40 @@ TEST(StartUp, OneAlertNamesTheFilesOfTheOlderStoreThatCouldNotBeRead)
 
         app.restart();
         EXPECT_TRUE(app->alerts().isEmpty());
+    }
+}
+
+TEST(StartUp, TheAlertOfTheOlderStoreNamesTheLimitOfEachFileAndSpeaksOfOneFileAsOne)
+{
+    const std::map<QString, qint64> sizes{{"Notes/a.md", FileLimits::noteFile + 1},
+        {"todos.json", FileLimits::olderTasks + 1}, {"settings.json", FileLimits::settingsFile + 1}};
+    const struct {
+        AppLanguage language;
+        QString header;
+        QList<std::pair<QString, QString>> files;
+    } cases[] = {
+        {AppLanguage::de,
+            "Diese Datei der älteren Ablage ist zu groß. Sie wurde nicht verändert:", {{"settings.json", "bis 1 MB"}}},
+        {AppLanguage::de, "Diese Dateien der älteren Ablage sind zu groß. Sie wurden nicht verändert:",
+            {{"Notes/a.md", "eine Notiz bis 32 MB oder 2 Millionen Zeilen, alle zusammen bis 64 MB"},
+                {"todos.json", "bis 16 MB"}, {"settings.json", "bis 1 MB"}}},
+        {AppLanguage::en,
+            "This file of the older store is too large. It has been left as it is:", {{"todos.json", "up to 16 MB"}}},
+    };
+    for (const auto& [language, header, files] : cases) {
+        TestState app(Start::notLoaded);
+        app->language = language;
+        ASSERT_TRUE(Files::makePrivateFolder(app.folder.filePath("Notes")));
+        ASSERT_TRUE(Files::write(app.folder.filePath("Notes/b.md"), "Klein"));
+        QString expected = header;
+        for (const auto& [file, limit] : files) {
+            QFile large(app.folder.filePath(file));
+            ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(sizes.at(file)));
+            expected += "\n" + large.fileName() + " (" + limit + ")";
+        }
+        app->loadOrSeed();
+        ASSERT_EQ(app->alerts().size(), 1);
+        EXPECT_EQ(app->alerts()[0].message, expected);
     }
 }
 

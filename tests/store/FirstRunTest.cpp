@@ -67,7 +67,7 @@ TEST_F(FirstRunTest, LeavesFilesTooLargeForTheirKindUnreadAndNamesThem)
         ASSERT_TRUE(QFile::resize(folder.filePath(name), size));
     }
     leave("Notes/d beyond the others.md", "Klein");
-    leave("Notes/a many lines.md", QByteArray(FileLimits::noteLines, '\n'));
+    leave("Notes/a many lines.md", QByteArray("a\r").repeated(FileLimits::noteLines + 1));
 
     const FirstRun::Result result = seed();
     ASSERT_TRUE(result.succeeded);

@@ -7,7 +7,7 @@ namespace {
 /// How far before the longest block's end a better place to break is looked for.
 constexpr qsizetype searchBack = 2048;
 
-enum class Fit { none, parting, anywhere, punctuation, space, lineBreak };
+enum class Fit { none, parting, pairEnd, anywhere, punctuation, space, lineBreak };
 
 bool clingsToTheOneBefore(QChar character)
 {
@@ -22,6 +22,12 @@ Fit fitAt(QStringView text, qsizetype at)
         return next == u'\n' ? Fit::none : Fit::lineBreak;
     if (character == QChar::LineSeparator || character == QChar::ParagraphSeparator)
         return Fit::lineBreak;
+    // The second half of a pair enters as the separator, and the first as a stand-in at the end of the block before, so
+    // the editor keeps both together as it does CR LF.
+    if (character.isHighSurrogate())
+        return next.isLowSurrogate() ? Fit::none : Fit::parting;
+    if (character.isLowSurrogate() && at > 0 && text[at - 1].isHighSurrogate())
+        return Fit::pairEnd;
     if (character.isSurrogate() || clingsToTheOneBefore(character) || clingsToTheOneBefore(next))
         return Fit::parting;
     if (character.isSpace())
@@ -29,16 +35,18 @@ Fit fitAt(QStringView text, qsizetype at)
     return character.isPunct() ? Fit::punctuation : Fit::anywhere;
 }
 
-/// The best place in [from, last], nearest to `last` among equally good ones; -1 when there is none.
-qsizetype bestBreak(QStringView text, qsizetype from, qsizetype last)
+struct Break {
+    qsizetype at = -1;
+    Fit fit = Fit::none;
+};
+
+/// The best place in [from, last], nearest to `last` among equally good ones; at -1 when there is none.
+Break bestBreak(QStringView text, qsizetype from, qsizetype last)
 {
-    qsizetype best = -1;
-    Fit bestFit = Fit::none;
-    for (qsizetype at = last; at >= std::max(from, last - searchBack) && bestFit != Fit::lineBreak; --at) {
-        if (const Fit fit = fitAt(text, at); fit > bestFit) {
-            best = at;
-            bestFit = fit;
-        }
+    Break best;
+    for (qsizetype at = last; at >= std::max(from, last - searchBack) && best.fit != Fit::lineBreak; --at) {
+        if (const Fit fit = fitAt(text, at); fit > best.fit)
+            best = {at, fit};
     }
     return best;
 }
@@ -55,11 +63,13 @@ std::vector<qsizetype> blockBreaks(QStringView text, qsizetype lengthBefore)
         const qsizetype lineEnd = feed < 0 ? text.size() : feed;
         while (lineEnd - blockStart > longestBlock && std::max<qsizetype>(blockStart, 0) < lineEnd) {
             const qsizetype from = std::max<qsizetype>(blockStart, 0);
-            const qsizetype at = bestBreak(text, from, std::max(from, blockStart + longestBlock));
-            if (at < 0)
+            const Break found = bestBreak(text, from, std::max(from, blockStart + longestBlock));
+            // A block that holds text already rather grows, up to twice the bound, than parts what belongs together.
+            const bool mayGrow = blockStart < 0 && lineEnd - blockStart <= 2 * longestBlock;
+            if (found.at < 0 || (found.fit <= Fit::pairEnd && mayGrow))
                 break;
-            breaks.push_back(at);
-            blockStart = at + 1;
+            breaks.push_back(found.at);
+            blockStart = found.at + 1;
         }
         if (feed < 0)
             return breaks;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr QRect captionArea(32, 12, 400, 13);
 constexpr int scrollStep = 24;
+/// A text of this many characters takes long enough to parse to be felt between two keys.
+constexpr qsizetype backgroundParseSize = 4 << 20;
 
 } // namespace
 
@@ -20,6 +22,7 @@ MarkdownView::MarkdownView(Options options, QWidget* parent)
     : QAbstractScrollArea(parent)
     , m_options(std::move(options))
     , m_page(currentStyle())
+    , m_parser(m_page.allRows(), [this] { viewport()->update(); })
 {
     setFrameShape(NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -44,6 +47,12 @@ MarkdownView::MarkdownView(Options options, QWidget* parent)
         changed();
     });
     watch(this, m_options.markdown, [this, changed](const QString& markdown) {
+        // A view that does not scroll is as high as its text, which it must know at once.
+        if (m_options.scrolls && (markdown.size() >= backgroundParseSize || m_parser.isBusy())) {
+            m_newMarkdown.reset();
+            m_parser.parse(markdown);
+            return;
+        }
         m_newMarkdown = markdown;
         changed();
     });
@@ -85,12 +94,13 @@ int MarkdownView::layOutPage()
     const auto lowestTop = [&] { return std::max(-space.top(), m_page.height() + space.bottom() - viewHeight); };
 
     int top = bar.value() - space.top();
-    const bool staysAtEnd = bar.value() > 0 && bar.value() == bar.maximum() && !m_newMarkdown;
+    const bool staysAtEnd = bar.value() > 0 && bar.value() == bar.maximum() && !m_newMarkdown && !m_parser.hasRows();
     if (m_newStyle)
         top = m_page.setStyle(*std::exchange(m_newStyle, {}), top);
     top = m_page.setWidth(viewport()->width() - space.left() - space.right(), top);
     if (m_newMarkdown)
         top = m_page.setMarkdown(*std::exchange(m_newMarkdown, {}), top);
+    m_parser.take([&](PreviewRows& rows, const Difference& change) { top = m_page.swapRows(rows, change, top); });
 
     // Measuring moves the ends of the page. Each round measures more rows, until the view lies between the ends.
     const auto bounded = [&] { return staysAtEnd ? lowestTop() : std::clamp(top, -space.top(), lowestTop()); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/editor/PreviewPage.h"
+#include "ui/editor/PreviewParser.h"
 
 #include <QAbstractScrollArea>
 
@@ -30,6 +31,8 @@ public:
 
     /// For when the text is another note's: an edit keeps the scroll position.
     void scrollToTop();
+    /// Whether the newest text is drawn, or will be at the next paint.
+    bool isUpToDate() const { return !m_parser.isBusy() || m_parser.hasRows(); }
 
     bool hasHeightForWidth() const override { return !m_options.scrolls; }
     int heightForWidth(int width) const override;
@@ -49,6 +52,8 @@ private:
 
     Options m_options;
     PreviewPage m_page;
+    /// For a large text in a view that scrolls.
+    PreviewParser m_parser;
     QString m_caption;
     /// Changes wait here until the next paint.
     std::optional<QString> m_newMarkdown;

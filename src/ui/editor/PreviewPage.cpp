@@ -13,8 +13,18 @@ PreviewPage::PreviewPage(PreviewStyle style)
 
 int PreviewPage::setMarkdown(const QString& markdown, int top)
 {
+    return takeChange(m_rows.setMarkdown(markdown), top);
+}
+
+int PreviewPage::swapRows(PreviewRows& rows, const Difference& change, int top)
+{
+    std::swap(m_rows, rows);
+    return takeChange(change, top);
+}
+
+int PreviewPage::takeChange(const Difference& change, int top)
+{
     m_layouts.clear();
-    const Difference change = m_rows.setMarkdown(markdown);
     std::vector<Extent> extents;
     for (qsizetype index = change.start; index < change.start + change.added; ++index)
         extents.push_back(estimate(rows()[index]));

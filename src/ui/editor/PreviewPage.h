@@ -15,6 +15,9 @@ public:
 
     /// Rows before and after the change keep their measured heights.
     [[nodiscard]] int setMarkdown(const QString& markdown, int top);
+    /// The same for rows parsed elsewhere: they are swapped with the page's, which `change` tells them from.
+    [[nodiscard]] int swapRows(PreviewRows& rows, const Difference& change, int top);
+    const PreviewRows& allRows() const { return m_rows; }
     [[nodiscard]] int setStyle(PreviewStyle style, int top);
     [[nodiscard]] int setWidth(int width, int top);
     /// Lays out the rows in a view of `height`, and forgets the layout of all others.
@@ -36,6 +39,7 @@ private:
 
     const std::vector<PreviewRow>& rows() const { return m_rows.all(); }
     [[nodiscard]] int estimateAllRows(int top);
+    [[nodiscard]] int takeChange(const Difference& change, int top);
     Extent estimate(const PreviewRow& row) const;
     int layOutRow(size_t index);
     void addUpHeights();

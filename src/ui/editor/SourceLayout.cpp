@@ -36,10 +36,11 @@ bool isLaidOut(const QTextBlock& block)
 }
 
 /// Where a long line was broken at a character that can be seen, that character is drawn after its block.
-std::optional<QChar> drawnAfter(const QTextBlock& block)
+QString drawnAfter(const QTextBlock& block)
 {
-    const auto character = VerbatimText::brokenAfter(block);
-    return character && character->isPrint() && !character->isSpace() ? character : std::nullopt;
+    const QString character = VerbatimText::characterBrokenAfter(block);
+    const char32_t code = character.isEmpty() ? U' ' : character.toUcs4().constFirst();
+    return QChar::isPrint(code) && !QChar::isSpace(code) ? character : QString();
 }
 
 bool mixesDirections(const QTextBlock& block)
@@ -104,9 +105,8 @@ void SourceLayout::ensureLaidOut(QTextBlock block) const
     // Without the cache, every paint shapes the whole block again.
     layout.setCacheEnabled(block.length() > hugeLength);
     // The character drawn after the block goes into the margin, or takes room from the text when it is wider.
-    const auto after = drawnAfter(block);
-    const qreal width =
-        after ? m_textWidth - std::max<qreal>(0, advanceOf(*after) - inset.width() + caretWidth) : m_textWidth;
+    const QString after = drawnAfter(block);
+    const qreal width = m_textWidth - std::max<qreal>(0, advanceOf(after) - inset.width() + caretWidth);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
@@ -210,21 +210,21 @@ void SourceLayout::drawBlock(QPainter& painter, const QTextBlock& block, const P
 
 void SourceLayout::drawBreak(QPainter& painter, const QTextBlock& block) const
 {
-    const auto character = drawnAfter(block);
+    const QString character = drawnAfter(block);
     const QTextLayout& layout = *block.layout();
-    if (!character || layout.lineCount() == 0)
+    if (character.isEmpty() || layout.lineCount() == 0)
         return;
     const QTextLine line = layout.lineAt(layout.lineCount() - 1);
     const qreal end = line.cursorToX(block.length() - 1);
     const bool isRightToLeft = block.textDirection() == Qt::RightToLeft;
-    const qreal x = isRightToLeft ? end - advanceOf(*character) : end;
+    const qreal x = isRightToLeft ? end - advanceOf(character) : end;
     painter.setFont(document()->defaultFont());
-    painter.drawText(QPointF(x, topOf(block) + line.y() + line.ascent()), QString(*character));
+    painter.drawText(QPointF(x, topOf(block) + line.y() + line.ascent()), character);
 }
 
-qreal SourceLayout::advanceOf(QChar character) const
+qreal SourceLayout::advanceOf(const QString& character) const
 {
-    return QFontMetricsF(document()->defaultFont()).horizontalAdvance(character);
+    return character.isEmpty() ? 0 : QFontMetricsF(document()->defaultFont()).horizontalAdvance(character);
 }
 
 /// Fills whole lines, spacing included, so that a selection of several lines is one shape.

@@ -44,7 +44,7 @@ private:
     void drawSelection(QPainter& painter, const QTextBlock& block, int start, int end, const QBrush& brush) const;
     void drawCaret(QPainter& painter, const QTextBlock& block, const PaintContext& context) const;
     void drawBreak(QPainter& painter, const QTextBlock& block) const;
-    qreal advanceOf(QChar character) const;
+    qreal advanceOf(const QString& character) const;
 
     qreal m_textWidth = 1;
     qreal m_characterWidth = 1;

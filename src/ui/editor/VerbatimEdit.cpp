@@ -3,6 +3,7 @@
 #include "ui/editor/Difference.h"
 #include "ui/editor/VerbatimText.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -27,7 +28,7 @@ VerbatimEdit::VerbatimEdit(QWidget* parent)
             selectionMoved();
         }
     });
-    connect(this, &QTextEdit::cursorPositionChanged, &m_connections, [this] { keepCaretOutOfLineEnd(); });
+    connect(this, &QTextEdit::cursorPositionChanged, &m_connections, [this] { keepCaretOutOfCharacter(); });
     connect(this, &QTextEdit::cursorPositionChanged, &m_connections, announceSelection);
     connect(this, &QTextEdit::selectionChanged, &m_connections, announceSelection);
 }
@@ -108,16 +109,59 @@ void VerbatimEdit::keyPressEvent(QKeyEvent* event)
         // Left to Qt, the new separator would take the format of the character before, which may remember another.
         QTextCursor cursor = textCursor();
         VerbatimText::insert(cursor, "\n");
-    } else if (event->key() == Qt::Key_Backspace && before.length == 0 && splitsLineEnd(before.location - 1)) {
+    } else if (event->key() == Qt::Key_Backspace && before.length == 0 && splitsCharacter(before.location - 1)) {
         cursorFor({before.location - 2, 2}).removeSelectedText();
-    } else if (event->matches(QKeySequence::Delete) && before.length == 0 && splitsLineEnd(before.location + 1)) {
+    } else if (event->matches(QKeySequence::Delete) && before.length == 0 && splitsCharacter(before.location + 1)) {
         cursorFor({before.location, 2}).removeSelectedText();
+    } else if (const WordAction* action = wordActionFor(*event)) {
+        const QScopedValueRollback direction(
+            m_isSteppingForward, action->move == QTextCursor::NextWord || action->move == QTextCursor::WordRight);
+        QTextCursor cursor = textCursor();
+        if (!action->deletes || !cursor.hasSelection())
+            moveByWord(cursor, action->move, action->keepsAnchor ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+        if (action->deletes)
+            cursor.removeSelectedText();
+        setTextCursor(cursor);
     } else {
         const QScopedValueRollback direction(m_isSteppingForward, event->key() == Qt::Key_Right);
         SourceView::keyPressEvent(event);
     }
     if (selection() != before && !event->matches(QKeySequence::SelectAll))
         revealCaret();
+}
+
+void VerbatimEdit::mousePressEvent(QMouseEvent* event)
+{
+    const bool isThirdClick = m_sinceDoubleClick.isValid()
+        && !m_sinceDoubleClick.hasExpired(QApplication::doubleClickInterval()) && event->button() == Qt::LeftButton;
+    SourceView::mousePressEvent(event);
+    // Qt selects the block and its separator, which is only part of a line that is broken.
+    const QTextCursor cursor = textCursor();
+    const QTextBlock block = document()->findBlock(cursor.selectionStart());
+    const int blockEnd = block.position() + block.length() - 1;
+    const bool selectsBlock = cursor.selectionStart() == block.position()
+        && (cursor.selectionEnd() == blockEnd || cursor.selectionEnd() == blockEnd + 1);
+    if (!isThirdClick || !selectsBlock)
+        return;
+    QTextBlock first = block;
+    while (VerbatimText::brokenAfter(first.previous()))
+        first = first.previous();
+    QTextBlock last = block;
+    while (VerbatimText::brokenAfter(last))
+        last = last.next();
+    const int lineEnd = last.position() + last.length() - 1;
+    QTextCursor line(document());
+    line.setPosition(first.position());
+    line.setPosition(
+        cursor.selectionEnd() == blockEnd ? lineEnd : std::min(lineEnd + 1, document()->characterCount() - 1),
+        QTextCursor::KeepAnchor);
+    setTextCursor(line);
+}
+
+void VerbatimEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    SourceView::mouseDoubleClickEvent(event);
+    m_sinceDoubleClick.start();
 }
 
 QMimeData* VerbatimEdit::createMimeDataFromSelection() const
@@ -164,20 +208,49 @@ void VerbatimEdit::takeOverChange(int position, int added)
     m_hasUnannouncedEdit = true;
 }
 
-/// To the writer CR LF is one line end, and nothing is typed into the middle of it.
-void VerbatimEdit::keepCaretOutOfLineEnd()
+const VerbatimEdit::WordAction* VerbatimEdit::wordActionFor(const QKeyEvent& event)
+{
+    static constexpr WordAction actions[] = {
+        {QKeySequence::MoveToPreviousWord, QTextCursor::WordLeft, false, false},
+        {QKeySequence::MoveToNextWord, QTextCursor::WordRight, false, false},
+        {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft, true, false},
+        {QKeySequence::SelectNextWord, QTextCursor::WordRight, true, false},
+        {QKeySequence::DeleteStartOfWord, QTextCursor::PreviousWord, true, true},
+        {QKeySequence::DeleteEndOfWord, QTextCursor::NextWord, true, true},
+    };
+    const auto action = std::ranges::find_if(actions, [&](const WordAction& a) { return event.matches(a.key); });
+    return action == std::end(actions) ? nullptr : action;
+}
+
+/// Qt stops at the end of a block, as at the end of a line. Where a long line was broken at a space, that is the middle
+/// of the line, and a word never ends there.
+void VerbatimEdit::moveByWord(QTextCursor& cursor, QTextCursor::MoveOperation move, QTextCursor::MoveMode mode)
+{
+    cursor.movePosition(move, mode);
+    const auto broken = VerbatimText::brokenAfter(cursor.block());
+    if (cursor.atBlockEnd() && broken && broken->isSpace())
+        cursor.movePosition(move, mode);
+}
+
+/// To the writer CR LF is one line end, and a surrogate pair one character, and nothing is typed into the middle of
+/// either. Within a block Qt sees to pairs itself, but not where a long line was broken inside one.
+void VerbatimEdit::keepCaretOutOfCharacter()
 {
     QTextCursor cursor = textCursor();
-    if (m_isLoading || !splitsLineEnd(cursor.position()))
+    if (m_isLoading || !splitsCharacter(cursor.position()))
         return;
     const auto mode = cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
     cursor.setPosition(cursor.position() + (m_isSteppingForward ? 1 : -1), mode);
     setTextCursor(cursor);
 }
 
-bool VerbatimEdit::splitsLineEnd(qsizetype position) const
+bool VerbatimEdit::splitsCharacter(qsizetype position) const
 {
-    return position > 0 && QStringView(m_text).mid(position - 1).startsWith(u"\r\n");
+    if (position <= 0 || position >= m_text.size())
+        return false;
+    const QChar before = m_text[position - 1];
+    const QChar after = m_text[position];
+    return (before == u'\r' && after == u'\n') || (before.isHighSurrogate() && after.isLowSurrogate());
 }
 
 QTextCursor VerbatimEdit::cursorFor(TextRange range) const

@@ -3,6 +3,10 @@
 #include "state/EditorBridge.h"
 #include "ui/editor/SourceView.h"
 
+#include <QElapsedTimer>
+#include <QKeySequence>
+#include <QTextCursor>
+
 namespace penvar {
 
 /// The text of the source editor. It never changes a character that the user did not edit: line ends, no-break spaces
@@ -41,14 +45,26 @@ protected:
     QTextCursor cursorFor(TextRange range) const;
 
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    /// Qt's word keys, which a long line's breaks would stop.
+    struct WordAction {
+        QKeySequence::StandardKey key;
+        QTextCursor::MoveOperation move;
+        bool keepsAnchor;
+        bool deletes;
+    };
+    static const WordAction* wordActionFor(const QKeyEvent& event);
+    static void moveByWord(QTextCursor& cursor, QTextCursor::MoveOperation move, QTextCursor::MoveMode mode);
+
     void load(TextRange range, const QString& replacement, const QString& result);
     void takeOverChange(int position, int added);
-    void keepCaretOutOfLineEnd();
-    bool splitsLineEnd(qsizetype position) const;
+    void keepCaretOutOfCharacter();
+    bool splitsCharacter(qsizetype position) const;
 
     /// The document's text. Each edit is spliced in, so that no key has to read the document.
     QString m_text;
@@ -57,6 +73,8 @@ private:
     bool m_isLoading = false;
     bool m_hasUnannouncedEdit = false;
     bool m_isSteppingForward = false;
+    /// For the third click, which selects a line.
+    QElapsedTimer m_sinceDoubleClick;
     /// Ends the connections before the base classes go, which still emit when they lose the focus.
     QObject m_connections;
 };

@@ -47,7 +47,10 @@ void insert(QTextCursor& cursor, const QString& text)
     qsizetype inserted = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const bool breaksLine = nextBreak != breaks.end() && *nextBreak == at;
-        const auto standIn = breaksLine ? std::nullopt : standInFor(QStringView(text).sliced(at));
+        const bool startsBrokenPair = nextBreak != breaks.end() && *nextBreak == at + 1 && text[at].isHighSurrogate();
+        const auto standIn = breaksLine ? std::nullopt
+            : startsBrokenPair          ? std::optional(invisible)
+                                        : standInFor(QStringView(text).sliced(at));
         if (!breaksLine && !standIn)
             continue;
         marked.setProperty(originalCharacter, int(text[at].unicode()));
@@ -86,6 +89,20 @@ std::optional<QChar> brokenAfter(const QTextBlock& block)
 {
     const QTextBlock next = block.next();
     return next.isValid() ? originalBefore(next) : std::nullopt;
+}
+
+QString characterBrokenAfter(const QTextBlock& block)
+{
+    const auto character = brokenAfter(block);
+    if (!character)
+        return {};
+    if (!character->isLowSurrogate() || block.length() < 2)
+        return *character;
+    // Read from the fragment, since a cursor would lay out the block, which asks for this.
+    auto last = block.end();
+    --last;
+    const auto first = QChar(char16_t(last.fragment().charFormat().intProperty(originalCharacter)));
+    return first.isHighSurrogate() ? QString(first) + *character : QString(*character);
 }
 
 } // namespace penvar::VerbatimText

@@ -10,7 +10,7 @@
 /// Left to itself, a document turns carriage returns, paragraph separators and two noncharacters into line feeds. Each
 /// of them enters as a stand-in whose format remembers the original, so positions agree and undo brings it back.
 /// A line too long for one block is broken at one of its own characters, which enters as a block separator whose
-/// format remembers it.
+/// format remembers it. Where that is the second half of a surrogate pair, the first enters as a stand-in.
 namespace penvar::VerbatimText {
 
 /// Replaces the cursor's selection, as one undo step.
@@ -21,5 +21,9 @@ QString selected(const QTextCursor& cursor);
 
 /// The character of the text at which a long line was broken after `block`. A block that ends its line has none.
 std::optional<QChar> brokenAfter(const QTextBlock& block);
+
+/// The whole character of that break: where a surrogate pair was broken, its first half is the block's last unit, and
+/// enters as a stand-in.
+QString characterBrokenAfter(const QTextBlock& block);
 
 } // namespace penvar::VerbatimText

@@ -95,6 +95,28 @@ TEST_F(Preview, DrawsHostileTextToItsEnd)
     }
 }
 
+TEST_F(Preview, ALargeTextThatIsEditedWhileItIsParsedEndsAsIfItWereParsedAtOnce)
+{
+    const QImage blank = picture();
+    pictureOf(sampleBody(2, 5 << 20));
+    for (const QChar key : QString("\n\nzuletzt **getippt**")) {
+        markdown = markdown() + key;
+        settle();
+    }
+    Observed<QString> atOnce{markdown()};
+    auto* other = new MarkdownView({.markdown = [&] { return atOnce(); },
+        .theme = [this] { return look(); },
+        .padding = {34, 10, 34, 44},
+        .scrolls = true});
+    const auto otherWindow = Ui::show(other, {500, 400});
+    const auto end = [](MarkdownView* shown) {
+        shown->verticalScrollBar()->setValue(shown->verticalScrollBar()->maximum());
+        settle();
+        return shown->viewport()->grab().toImage();
+    };
+    EXPECT_TRUE(waitUntil([&] { return end(view) != blank && end(view) == end(other); }));
+}
+
 std::vector<PreviewRow> rowsOf(const QString& markdown)
 {
     PreviewRows rows;

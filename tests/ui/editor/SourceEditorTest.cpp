@@ -1,5 +1,6 @@
 #include "ui/editor/EditorFixture.h"
 #include "ui/editor/LongLines.h"
+#include "ui/editor/VerbatimText.h"
 
 #include <QClipboard>
 #include <QRandomGenerator>
@@ -281,6 +282,129 @@ TEST_F(SourceEditorTest, EnterTypesALineFeedWhateverStandsBeforeIt)
     Ui::press(Qt::Key_Delete);
     Ui::press(Qt::Key_Return);
     EXPECT_TRUE(body() == line.first(secondText.location) + '\n' + line.sliced(secondText.end()));
+}
+
+/// Whether the document holds half of a surrogate pair anywhere, which Qt would draw as a replacement character.
+bool holdsAHalfPair(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+                ++at;
+            else if (text[at].isSurrogate())
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(SourceEditorTest, ALineOfEmojiIsEditedInWholeCharactersAtItsBreaks)
+{
+    // Nowhere near the bound is there a character that is not half of a pair.
+    const QString line = QString("😀").repeated(2500) + "QZ" + QString("😀").repeated(4000);
+    const QString text = "Emoji\n" + line + "\nEnde";
+    syncBody(text);
+    ASSERT_FALSE(holdsAHalfPair(*editor->document()));
+    const QTextBlock afterBreak = editor->document()->findBlockByNumber(2);
+    ASSERT_TRUE(VerbatimText::brokenAfter(afterBreak.previous()));
+    const qsizetype breakAt = afterBreak.position() - 1;
+    // Where the pair at the break begins, and where it ends.
+    const qsizetype before = text[breakAt].isLowSurrogate() ? breakAt - 1 : breakAt;
+    const qsizetype after = before + 2;
+
+    editor->select({text.indexOf("QZ") + 2, 0});
+    for (qsizetype step = 0; editor->selection().location < after + 4; ++step) {
+        Ui::press(Qt::Key_Right);
+        ASSERT_TRUE(text[editor->selection().location - 1].isLowSurrogate()) << step;
+    }
+    for (qsizetype step = 0; editor->selection().location > before - 4; ++step) {
+        Ui::press(Qt::Key_Left);
+        ASSERT_FALSE(text[editor->selection().location].isLowSurrogate()) << step;
+    }
+
+    struct Case {
+        const char* name;
+        qsizetype caret;
+        Qt::Key key;
+        QString typed;
+        QString expected;
+    };
+    const QString withoutIt = QString(text).remove(before, 2);
+    const QList<Case> cases = {
+        {"Delete", before, Qt::Key_Delete, {}, withoutIt},
+        {"Backspace", after, Qt::Key_Backspace, {}, withoutIt},
+        {"Right and type", before, Qt::Key_Right, "x", QString(text).insert(after, "x")},
+        {"Left and type", after, Qt::Key_Left, "x", QString(text).insert(before, "x")},
+    };
+    for (const Case& example : cases) {
+        syncBody(text);
+        editor->select({example.caret, 0});
+        Ui::press(example.key);
+        Ui::type(example.typed);
+        EXPECT_TRUE(body() == example.expected) << example.name;
+        EXPECT_FALSE(holdsAHalfPair(*editor->document())) << example.name;
+        state().flushNotePersist();
+        EXPECT_TRUE(state().db.loadNotes()->constFirst().body == example.expected) << example.name;
+    }
+
+    // A pasted emoji that overfills a block.
+    const QString full = QString(LongLines::longestBlock - 3, 'a') + "XYZ";
+    syncBody(full + QString(5000, 'b'));
+    editor->select({full.size(), 0});
+    const int blocks = editor->document()->blockCount();
+    QApplication::clipboard()->setText("😀");
+    Ui::press(Qt::Key_V, Qt::ControlModifier);
+    Ui::type("Q");
+    EXPECT_TRUE(body() == full + "😀Q" + QString(5000, 'b'));
+    EXPECT_FALSE(holdsAHalfPair(*editor->document()));
+    // Its block grows instead.
+    EXPECT_EQ(editor->document()->blockCount(), blocks);
+}
+
+TEST_F(SourceEditorTest, WordsAndLinesGoOnAcrossTheBreaksOfALongLine)
+{
+    QStringList words;
+    for (int word = 0; word < 6000; ++word)
+        words.append(QString("w%1").arg(word, 5, 10, QChar('0')));
+    const QString line = words.join(u' ');
+    const QString text = "Wörter\n" + line + "\nEnde";
+    syncBody(text);
+    const QTextBlock afterBreak = editor->document()->findBlockByNumber(2);
+    ASSERT_EQ(VerbatimText::brokenAfter(afterBreak.previous()), QChar(u' '));
+
+    // Each key does at the break what it does at the same place of a word in the middle of a block.
+    const qsizetype atBreak = afterBreak.position();
+    const qsizetype inBlock = atBreak - 700;
+    const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {{Qt::Key_Backspace, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier},
+        {Qt::Key_Right, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        for (const qsizetype offset : {-7, -1, 0}) {
+            const auto result = [&](qsizetype caret) {
+                // Edited text is broken where the edit leaves it, so each key starts from the text as it was opened.
+                syncBody({});
+                syncBody(text);
+                editor->select({caret + offset, 0});
+                Ui::press(key, modifiers);
+                const TextRange range = editor->selection();
+                return std::tuple(text.size() - body().size(), range.location - caret, range.length);
+            };
+            EXPECT_EQ(result(atBreak), result(inBlock))
+                << QKeySequence(key | modifiers).toString().toStdString() << " at " << offset;
+        }
+    }
+
+    syncBody(text);
+    syncBody(text);
+    editor->select({atBreak + 3, 0});
+    const QPoint point = editor->cursorRect().center();
+    QTest::mouseDClick(editor->viewport(), Qt::LeftButton, {}, point);
+    QTest::mousePress(editor->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseRelease(editor->viewport(), Qt::LeftButton, {}, point);
+    // As in any other line, its line feed too.
+    EXPECT_EQ(editor->selection(), (TextRange{text.indexOf(line), line.size() + 1}));
 }
 
 } // namespace
