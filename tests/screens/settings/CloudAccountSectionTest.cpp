@@ -194,7 +194,7 @@ TEST_F(CloudSection, SaysWhyTheUserHasBeenSignedOut)
 {
     b.signIn();
     Ui::click("cloudSignOut");
-    EXPECT_TRUE(Ui::sees("cloudSignIn"));
+    EXPECT_TRUE(appears("cloudSignIn"));
 
     b.signIn();
     cloud.sessions.clear();
