@@ -200,6 +200,9 @@ HttpResponse responseOf(QNetworkReply& reply, BoundedBody& body, const Deadline&
 
     if (reply.error() == QNetworkReply::ConnectionRefusedError)
         throw HttpError(Wording::verbatim(reply.errorString()), HttpError::Kind::refused);
+    if (reply.error() == QNetworkReply::RemoteHostClosedError
+        && !reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        throw HttpError(Wording::verbatim(reply.errorString()), HttpError::Kind::closed);
 
     // Qt counts an error status as an error. With any other status, an error means that the body broke off.
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -71,6 +71,9 @@ public:
         insecure,
         /// Nothing at the server's address and port takes a connection.
         refused,
+        /// The server ended the connection before it answered, as one that speaks only http does with the greeting of
+        /// an encrypted one.
+        closed,
     };
 
     /// `what()` gives the English wording, for logs.
@@ -81,7 +84,7 @@ public:
 
     Kind kind() const { return m_kind; }
     /// True when https was not to be had from the server, which may speak only http.
-    bool refusesHttps() const { return m_kind == Kind::insecure || m_kind == Kind::refused; }
+    bool refusesHttps() const { return m_kind == Kind::insecure || m_kind == Kind::refused || m_kind == Kind::closed; }
     /// For an address typed without a scheme, to which "https://" was added: says so before `reason`, since a server
     /// that speaks only http would otherwise seem to be down.
     static Wording httpsWasTried(const Wording& reason);

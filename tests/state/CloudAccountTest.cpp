@@ -58,6 +58,8 @@ TEST_F(CloudAccount, AFailureAtAnAddressWithoutASchemeSaysThatHttpsWasTried)
         {httpOnly.url().authority(), tried + "Server unreachable: No encrypted connection to 127.0.0.1 could be made (",
             ")."},
         {"127.0.0.1:1", tried + "Server unreachable: ", "Connection refused"},
+        // The service's own server hangs up on the greeting instead.
+        {QUrl(cloud.url()).authority(), tried + "Server unreachable: ", "closed"},
         {"http://127.0.0.1:1", "Server unreachable: ", "Connection refused"},
     };
     for (const auto& row : cases) {
