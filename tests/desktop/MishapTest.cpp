@@ -144,11 +144,14 @@ TEST_F(Mishap, TextTypedWhileTheStoreIsLockedIsSavedOnceItIsFree)
 {
     startWriting();
     Database otherProgram(desktop.storePath());
-    ASSERT_TRUE(otherProgram.transaction([&] {
-        desktop.type("x");
-        while (!program->nextLine().startsWith("[db] step failed")) {
-        }
-        return true;
+    // The program may still be writing the new note when the lock is first asked for; take it once it is free.
+    ASSERT_TRUE(waitUntil([&] {
+        return otherProgram.transaction([&] {
+            desktop.type("x");
+            while (!program->nextLine().startsWith("[db] step failed")) {
+            }
+            return true;
+        });
     }));
     EXPECT_TRUE(waitUntil([&] { return newestBody() == heading + 'x'; }));
 }
