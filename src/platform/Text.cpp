@@ -131,6 +131,29 @@ qsizetype previousGrapheme(QStringView text, qsizetype position)
     return start;
 }
 
+bool isGraphemeBoundary(QStringView text, qsizetype position, qsizetype from)
+{
+    if (isPlainBoundary(text, position))
+        return true;
+    qsizetype start = std::max(from, position - graphemeWindow);
+    if (start > from && text[start].isLowSurrogate())
+        --start;
+    // An odd number of flag letters before the window would pair up differently within it. They are U+1F1E6 to
+    // U+1F1FF, two units each.
+    const auto isFlagLetterAt = [&](qsizetype at) {
+        return text[at] == QChar(0xd83c) && text[at + 1] >= QChar(0xdde6) && text[at + 1] <= QChar(0xddff);
+    };
+    qsizetype letters = 0;
+    while (start - 2 * (letters + 1) >= from && isFlagLetterAt(start - 2 * (letters + 1)))
+        ++letters;
+    if (letters % 2 != 0)
+        start -= 2;
+    const qsizetype end = std::min(text.size(), position + graphemeWindow);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.sliced(start, end - start));
+    finder.setPosition(position - start);
+    return finder.isAtBoundary();
+}
+
 qsizetype graphemeCount(QStringView text)
 {
     qsizetype count = 0;

@@ -40,6 +40,9 @@ char32_t scalarAt(QStringView text, qsizetype position);
 qsizetype nextGrapheme(QStringView text, qsizetype position);
 /// Where the user-perceived character that ends at `position` starts.
 qsizetype previousGrapheme(QStringView text, qsizetype position);
+/// Whether a user-perceived character ends at `position`, judged from the text around it. `from`, at or before it, is
+/// where one surely begins, for flags pair up from the start of their run.
+bool isGraphemeBoundary(QStringView text, qsizetype position, qsizetype from = 0);
 qsizetype graphemeCount(QStringView text);
 QStringList graphemes(QStringView text);
 /// At most the first `count` user-perceived characters.

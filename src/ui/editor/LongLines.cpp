@@ -1,5 +1,7 @@
 #include "ui/editor/LongLines.h"
 
+#include "platform/Text.h"
+
 namespace penvar::LongLines {
 
 namespace {
@@ -7,7 +9,13 @@ namespace {
 /// How far before the longest block's end a better place to break is looked for.
 constexpr qsizetype searchBack = 2048;
 
-enum class Fit { none, parting, pairEnd, anywhere, punctuation, space, lineBreak };
+/// How far a break keeps the user-perceived characters around it whole, from worst to best. At `clusterEnd` the
+/// separator ends a character that began before it, which is drawn in two pieces, but the next block begins whole.
+enum class Fit { none, parting, clusterEnd, pairEnd, anywhere, punctuation, space, lineBreak };
+
+/// How many places near the bound are looked at closely for each break, so that a line in which none is good stays
+/// quick.
+constexpr int closeLooks = 8;
 
 bool clingsToTheOneBefore(QChar character)
 {
@@ -35,6 +43,15 @@ Fit fitAt(QStringView text, qsizetype at)
     return character.isPunct() ? Fit::punctuation : Fit::anywhere;
 }
 
+/// What a break at `at`, which `fitAt` gave `fit`, is once the characters around it are looked at.
+Fit lookedAtClosely(QStringView text, qsizetype from, qsizetype at, Fit fit)
+{
+    if (!Text::isGraphemeBoundary(text, at + 1, from))
+        return Fit::parting;
+    const qsizetype separatorStart = fit == Fit::pairEnd ? at - 1 : at;
+    return fit > Fit::clusterEnd && Text::isGraphemeBoundary(text, separatorStart, from) ? fit : Fit::clusterEnd;
+}
+
 struct Break {
     qsizetype at = -1;
     Fit fit = Fit::none;
@@ -44,8 +61,20 @@ struct Break {
 Break bestBreak(QStringView text, qsizetype from, qsizetype last)
 {
     Break best;
+    int looks = 0;
     for (qsizetype at = last; at >= std::max(from, last - searchBack) && best.fit != Fit::lineBreak; --at) {
-        if (const Fit fit = fitAt(text, at); fit > best.fit)
+        Fit fit = fitAt(text, at);
+        const Fit atMost = fit == Fit::parting ? Fit::clusterEnd : fit;
+        if (atMost <= best.fit)
+            continue;
+        // A line break stands alone in every writing.
+        if (fit != Fit::lineBreak) {
+            if (looks == closeLooks)
+                continue;
+            ++looks;
+            fit = lookedAtClosely(text, from, at, fit);
+        }
+        if (fit > best.fit)
             best = {at, fit};
     }
     return best;

@@ -14,8 +14,10 @@ constexpr qsizetype longestBlock = 8192;
 /// Where `text` breaks into blocks, when it goes into a block that holds `lengthBefore` characters before it. Each is
 /// the index of one of its own characters, which becomes the separator of two blocks: preferably a line break that is
 /// not a line feed, else a space, else punctuation, and never a carriage return before a line feed nor the first half
-/// of a surrogate pair. The second half of a pair, or a character and the mark on it, only where nothing else is near,
-/// and not while the block that the text goes into may grow to twice the bound instead.
+/// of a surrogate pair. The second half of a pair where nothing else is near. Where every character near is made of
+/// several, as flags or a letter with a mark, the last piece of one, so the next block begins with a whole character;
+/// and inside one only where nothing else is near. Neither while the block that the text goes into may grow to twice
+/// the bound instead.
 std::vector<qsizetype> blockBreaks(QStringView text, qsizetype lengthBefore);
 
 } // namespace penvar::LongLines

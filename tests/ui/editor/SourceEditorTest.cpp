@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 
 namespace penvar {
 namespace {
@@ -360,6 +361,44 @@ TEST_F(SourceEditorTest, ALineOfEmojiIsEditedInWholeCharactersAtItsBreaks)
     EXPECT_FALSE(holdsAHalfPair(*editor->document()));
     // Its block grows instead.
     EXPECT_EQ(editor->document()->blockCount(), blocks);
+}
+
+TEST(LongLines, ALineOfCharactersMadeOfSeveralUnitsBreaksWhereOneEnds)
+{
+    struct Case {
+        const char* name;
+        QString line;
+        bool separatorIsWhole;
+    };
+    const QList<Case> cases = {
+        {"flags", QString("🇩🇪").repeated(6000), false},
+        {"flags after a lone letter", "🇩" + QString("🇩🇪").repeated(6000), false},
+        {"skin tones", QString("👍🏽").repeated(6000), false},
+        {"a family", QString("👨‍👩‍👧").repeated(3000), false},
+        {"keycaps", QString("1️⃣").repeated(8000), false},
+        {"letters with a mark", QString("é").repeated(12000), false},
+        {"letters with a mark and emoji", QString("é😀").repeated(6000), true},
+        {"syllables of jamo", QString("각").repeated(8000), false},
+    };
+    for (const Case& example : cases) {
+        // Shifted, so that the bound falls on each unit of a character in turn.
+        for (const qsizetype shift : {0, 1, 2, 3, 5}) {
+            const QString line = QString(shift, u'x') + example.line;
+            QSet<qsizetype> boundaries;
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
+            for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
+                boundaries.insert(at);
+
+            const std::vector<qsizetype> breaks = LongLines::blockBreaks(line, 0);
+            ASSERT_GE(breaks.size(), 2) << example.name;
+            for (const qsizetype at : breaks) {
+                const qsizetype separatorStart = line[at].isLowSurrogate() ? at - 1 : at;
+                EXPECT_TRUE(boundaries.contains(at + 1)) << example.name << " shifted " << shift << " at " << at;
+                EXPECT_EQ(boundaries.contains(separatorStart), example.separatorIsWhole)
+                    << example.name << " shifted " << shift << " at " << at;
+            }
+        }
+    }
 }
 
 TEST_F(SourceEditorTest, WordsAndLinesGoOnAcrossTheBreaksOfALongLine)
