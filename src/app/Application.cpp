@@ -7,7 +7,6 @@
 #include "platform/Product.h"
 #include "platform/SingleInstance.h"
 #include "platform/Termination.h"
-#include "store/NotebookFile.h"
 #include "ui/kit/Style.h"
 
 #include <QApplication>
@@ -29,20 +28,6 @@ QStringList filesToOpen()
     return paths;
 }
 
-/// A notebook file is opened as a notebook and any other file becomes a note. Each says why it refuses a file, such as
-/// the store, which is open already.
-void openFiles(AppState& state, const QStringList& paths)
-{
-    QStringList texts;
-    for (const QString& path : paths) {
-        if (QFileInfo(path).suffix() == NotebookFile::extension)
-            state.importNotebook(path);
-        else
-            texts.append(path);
-    }
-    state.importMarkdownFiles(texts);
-}
-
 int showWindow(const QString& baseDir, SingleInstance& instance)
 {
     const auto leave = [] { QApplication::exit(EXIT_SUCCESS); };
@@ -51,7 +36,7 @@ int showWindow(const QString& baseDir, SingleInstance& instance)
     AppState state(baseDir, secrets, defaults);
     onTerminationSignal(&state, leave);
     state.loadOrSeed();
-    openFiles(state, filesToOpen());
+    state.openFiles(filesToOpen());
 
     setTheme(state.theme());
     installStyle();
@@ -59,7 +44,7 @@ int showWindow(const QString& baseDir, SingleInstance& instance)
     window.onClosed = leave;
     window.show();
     instance.onHandOver = [&](const QStringList& paths) {
-        openFiles(state, paths);
+        state.openFiles(paths);
         window.bringToFront();
     };
 

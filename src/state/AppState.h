@@ -240,6 +240,9 @@ public:
     /// False, with an alert that says why, when the file cannot be taken: the store itself, a file that cannot be read
     /// or is too large, or one that holds no notebook.
     bool importNotebook(const QString& path);
+    /// What the command line or a second start hands over: a notebook file is opened as a notebook, and any other file
+    /// becomes a note.
+    void openFiles(const QStringList& paths);
 
     // Tasks and planner entries (AppStateTasks.cpp). Adding gives the item an id of its own.
     const QList<TodoSection>& groupedTodos() const { return m_todoSections(); }

@@ -171,6 +171,19 @@ bool AppState::importNotebook(const QString& path)
     return true;
 }
 
+void AppState::openFiles(const QStringList& paths)
+{
+    QStringList texts;
+    for (const QString& path : paths) {
+        // The store goes with the texts, so that the one alert that names the files left out names it too.
+        if (QFileInfo(path).suffix() == NotebookFile::extension && !isStoreFile(path, baseDir))
+            importNotebook(path);
+        else
+            texts.append(path);
+    }
+    importMarkdownFiles(texts);
+}
+
 void AppState::rememberDocumentPath(const QString& path)
 {
     lastSavedPath = path;

@@ -134,7 +134,7 @@ TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreT
             sparse("second.log", FileLimits::noteFile - utf16.size()), tooLarge[2]}
         + unreadable;
 
-    ASSERT_TRUE(app->importMarkdownFiles(paths));
+    app->openFiles(paths);
     EXPECT_EQ(app->notes.size(), 5 + 3);
     EXPECT_EQ(app->notes.find(app->notes.ids()[2])->body, "Grüße") << "the first file taken";
     ASSERT_EQ(app->alerts().size(), 1);
