@@ -110,9 +110,9 @@ void VerbatimEdit::keyPressEvent(QKeyEvent* event)
         QTextCursor cursor = textCursor();
         VerbatimText::insert(cursor, "\n");
     } else if (event->key() == Qt::Key_Backspace && before.length == 0 && splitsCharacter(before.location - 1)) {
-        cursorFor({before.location - 2, 2}).removeSelectedText();
+        cursorFor(characterAround(before.location - 1)).removeSelectedText();
     } else if (event->matches(QKeySequence::Delete) && before.length == 0 && splitsCharacter(before.location + 1)) {
-        cursorFor({before.location, 2}).removeSelectedText();
+        cursorFor(characterAround(before.location + 1)).removeSelectedText();
     } else if (const WordAction* action = wordActionFor(*event)) {
         const QScopedValueRollback direction(
             m_isSteppingForward, action->move == QTextCursor::NextWord || action->move == QTextCursor::WordRight);
@@ -232,15 +232,16 @@ void VerbatimEdit::moveByWord(QTextCursor& cursor, QTextCursor::MoveOperation mo
         cursor.movePosition(move, mode);
 }
 
-/// To the writer CR LF is one line end, and a surrogate pair one character, and nothing is typed into the middle of
-/// either. Within a block Qt sees to pairs itself, but not where a long line was broken inside one.
+/// To the writer CR LF is one line end, and a surrogate pair or a flag one character, and nothing is typed into the
+/// middle of either. Within a block Qt sees to characters itself, but not where a long line was broken inside one.
 void VerbatimEdit::keepCaretOutOfCharacter()
 {
     QTextCursor cursor = textCursor();
     if (m_isLoading || !splitsCharacter(cursor.position()))
         return;
     const auto mode = cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
-    cursor.setPosition(cursor.position() + (m_isSteppingForward ? 1 : -1), mode);
+    const TextRange character = characterAround(cursor.position());
+    cursor.setPosition(int(m_isSteppingForward ? character.end() : character.location), mode);
     setTextCursor(cursor);
 }
 
@@ -248,9 +249,23 @@ bool VerbatimEdit::splitsCharacter(qsizetype position) const
 {
     if (position <= 0 || position >= m_text.size())
         return false;
-    const QChar before = m_text[position - 1];
-    const QChar after = m_text[position];
-    return (before == u'\r' && after == u'\n') || (before.isHighSurrogate() && after.isLowSurrogate());
+    if (m_text[position - 1] == u'\r' && m_text[position] == u'\n')
+        return true;
+    // A character broken after a block ends with its separator, and its other units are the block's last.
+    const QTextBlock block = document()->findBlock(int(position));
+    const qsizetype separator = block.position() + block.length() - 1;
+    return separator - position + 1 < VerbatimText::characterBrokenAfter(block).size();
+}
+
+TextRange VerbatimEdit::characterAround(qsizetype position) const
+{
+    qsizetype start = position;
+    qsizetype end = position;
+    while (splitsCharacter(start))
+        --start;
+    while (splitsCharacter(end))
+        ++end;
+    return {start, end - start};
 }
 
 QTextCursor VerbatimEdit::cursorFor(TextRange range) const

@@ -65,6 +65,8 @@ private:
     void takeOverChange(int position, int added);
     void keepCaretOutOfCharacter();
     bool splitsCharacter(qsizetype position) const;
+    /// The whole character that `position` lies inside of.
+    TextRange characterAround(qsizetype position) const;
 
     /// The document's text. Each edit is spliced in, so that no key has to read the document.
     QString m_text;

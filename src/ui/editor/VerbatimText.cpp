@@ -1,5 +1,6 @@
 #include "ui/editor/VerbatimText.h"
 
+#include "platform/Text.h"
 #include "ui/editor/LongLines.h"
 
 #include <QTextCharFormat>
@@ -9,6 +10,10 @@ namespace penvar::VerbatimText {
 namespace {
 
 constexpr int originalCharacter = QTextFormat::UserProperty;
+/// On the separator of a long line's break: how many units before it belong to its character, as stand-ins.
+constexpr int unitsBefore = QTextFormat::UserProperty + 1;
+/// Farther back than this no character is looked for at a break. The longest emoji take 15 units.
+constexpr qsizetype longestCharacter = 32;
 constexpr QChar invisible = QChar::ByteOrderMark;
 constexpr char16_t frameStart = 0xfdd0;
 constexpr char16_t frameEnd = 0xfdd1;
@@ -25,6 +30,20 @@ std::optional<QChar> standInFor(QStringView rest)
     }
 }
 
+/// Where the character that ends with the separator at `separator` begins, not before `from`. Where the break parts a
+/// character anyway, only a surrogate pair is kept together.
+qsizetype characterStart(QStringView text, qsizetype separator, qsizetype from)
+{
+    if (Text::isGraphemeBoundary(text, separator + 1, from)) {
+        for (qsizetype start = separator; start >= std::max(from, separator - longestCharacter); --start) {
+            if (Text::isGraphemeBoundary(text, start, from))
+                return start;
+        }
+    }
+    return separator > from && text[separator].isLowSurrogate() && text[separator - 1].isHighSurrogate() ? separator - 1
+                                                                                                         : separator;
+}
+
 /// A separator that a line feed made has a plain format, and none comes before the first block.
 std::optional<QChar> originalBefore(const QTextBlock& block)
 {
@@ -39,25 +58,34 @@ std::optional<QChar> originalBefore(const QTextBlock& block)
 void insert(QTextCursor& cursor, const QString& text)
 {
     const QTextCharFormat plain;
-    QTextCharFormat marked;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     const std::vector<qsizetype> breaks = LongLines::blockBreaks(text, cursor.positionInBlock());
+    // The other units of the character that a break's separator ends enter as stand-ins, and it is drawn whole.
+    std::vector<qsizetype> characterStarts;
+    for (qsizetype from = 0; const qsizetype at : breaks) {
+        characterStarts.push_back(characterStart(text, at, from));
+        from = at + 1;
+    }
     auto nextBreak = breaks.begin();
+    auto nextStart = characterStarts.begin();
     qsizetype inserted = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const bool breaksLine = nextBreak != breaks.end() && *nextBreak == at;
-        const bool startsBrokenPair = nextBreak != breaks.end() && *nextBreak == at + 1 && text[at].isHighSurrogate();
+        const bool isPartBeforeBreak = nextBreak != breaks.end() && *nextStart <= at && at < *nextBreak;
         const auto standIn = breaksLine ? std::nullopt
-            : startsBrokenPair          ? std::optional(invisible)
+            : isPartBeforeBreak         ? std::optional(invisible)
                                         : standInFor(QStringView(text).sliced(at));
         if (!breaksLine && !standIn)
             continue;
+        QTextCharFormat marked;
         marked.setProperty(originalCharacter, int(text[at].unicode()));
         cursor.insertText(text.mid(inserted, at - inserted), plain);
         if (breaksLine) {
+            marked.setProperty(unitsBefore, int(at - *nextStart));
             cursor.insertBlock(cursor.blockFormat(), marked);
             ++nextBreak;
+            ++nextStart;
         } else {
             cursor.insertText(*standIn, marked);
         }
@@ -96,13 +124,21 @@ QString characterBrokenAfter(const QTextBlock& block)
     const auto character = brokenAfter(block);
     if (!character)
         return {};
-    if (!character->isLowSurrogate() || block.length() < 2)
-        return *character;
-    // Read from the fragment, since a cursor would lay out the block, which asks for this.
-    auto last = block.end();
-    --last;
-    const auto first = QChar(char16_t(last.fragment().charFormat().intProperty(originalCharacter)));
-    return first.isHighSurrogate() ? QString(first) + *character : QString(*character);
+    QString whole(*character);
+    // Read from the fragments, since a cursor would lay out the block, which asks for this. Equal stand-ins side by
+    // side share one.
+    qsizetype missing = block.next().charFormat().intProperty(unitsBefore);
+    for (auto fragment = block.end(); missing > 0 && fragment != block.begin();) {
+        --fragment;
+        const QTextCharFormat format = fragment.fragment().charFormat();
+        if (!format.hasProperty(originalCharacter))
+            break;
+        const qsizetype taken = std::min<qsizetype>(missing, fragment.fragment().length());
+        whole.prepend(QString(taken, QChar(char16_t(format.intProperty(originalCharacter)))));
+        missing -= taken;
+    }
+    // An edit inside the stand-ins may have left others there.
+    return Text::nextGrapheme(whole, 0) == whole.size() ? whole : QString(*character);
 }
 
 } // namespace penvar::VerbatimText

@@ -10,7 +10,8 @@
 /// Left to itself, a document turns carriage returns, paragraph separators and two noncharacters into line feeds. Each
 /// of them enters as a stand-in whose format remembers the original, so positions agree and undo brings it back.
 /// A line too long for one block is broken at one of its own characters, which enters as a block separator whose
-/// format remembers it. Where that is the second half of a surrogate pair, the first enters as a stand-in.
+/// format remembers it. Where that is the last unit of a character made of several, such as a surrogate pair or a flag,
+/// the others enter as stand-ins.
 namespace penvar::VerbatimText {
 
 /// Replaces the cursor's selection, as one undo step.
@@ -22,8 +23,8 @@ QString selected(const QTextCursor& cursor);
 /// The character of the text at which a long line was broken after `block`. A block that ends its line has none.
 std::optional<QChar> brokenAfter(const QTextBlock& block);
 
-/// The whole character of that break: where a surrogate pair was broken, its first half is the block's last unit, and
-/// enters as a stand-in.
+/// The whole character of that break, with the units before the separator that entered as stand-ins at the end of the
+/// block.
 QString characterBrokenAfter(const QTextBlock& block);
 
 } // namespace penvar::VerbatimText

@@ -363,6 +363,60 @@ TEST_F(SourceEditorTest, ALineOfEmojiIsEditedInWholeCharactersAtItsBreaks)
     EXPECT_EQ(editor->document()->blockCount(), blocks);
 }
 
+TEST_F(SourceEditorTest, ACharacterOfSeveralUnitsAtABreakIsDrawnSteppedOverAndRemovedWhole)
+{
+    // Shifted by one unit, so that the bound falls inside a character.
+    // Laying out a block of emoji takes Qt a while, so each kind is here once: pairs, joined ones and marks.
+    const QList<QString> characters = {"🇩🇪🇫🇷", "👨\u200d👩\u200d👧", "1\ufe0f\u20e3"};
+    for (const QString& character : characters) {
+        const QString line = "x" + character.repeated(LongLines::longestBlock / character.size() + 100);
+        const std::string label = character.toStdString();
+        syncBody({});
+        syncBody(line);
+        const QTextBlock first = editor->document()->firstBlock();
+        const qsizetype separator = first.length() - 1;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
+        finder.setPosition(int(separator) + 1);
+        ASSERT_TRUE(finder.isAtBoundary()) << label;
+        const qsizetype start = finder.toPreviousBoundary();
+        const qsizetype end = separator + 1;
+        ASSERT_GT(end - start, 2) << label;
+        EXPECT_TRUE(VerbatimText::characterBrokenAfter(first) == line.sliced(start, end - start)) << label;
+
+        editor->select({start, 0});
+        Ui::press(Qt::Key_Right);
+        EXPECT_EQ(editor->selection().location, end) << label;
+        Ui::press(Qt::Key_Left);
+        EXPECT_EQ(editor->selection().location, start) << label;
+        Ui::press(Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_EQ(editor->selection(), (TextRange{start, end - start})) << label;
+
+        struct Case {
+            const char* name;
+            qsizetype caret;
+            Qt::Key key;
+            QString typed;
+            QString expected;
+        };
+        const QString withoutIt = QString(line).remove(start, end - start);
+        const QList<Case> cases = {
+            {"Delete", start, Qt::Key_Delete, {}, withoutIt},
+            {"Backspace", end, Qt::Key_Backspace, {}, withoutIt},
+            {"Right and type", start, Qt::Key_Right, "y", QString(line).insert(end, "y")},
+            {"Left and type", end, Qt::Key_Left, "y", QString(line).insert(start, "y")},
+        };
+        for (const Case& example : cases) {
+            editor->select({example.caret, 0});
+            Ui::press(example.key);
+            Ui::type(example.typed);
+            EXPECT_TRUE(body() == example.expected) << label << " " << example.name;
+            // Undo brings the blocks back as they were, which a text loaded again would break elsewhere.
+            while (body() != line && editor->document()->isUndoAvailable())
+                undo();
+        }
+    }
+}
+
 TEST(LongLines, ALineOfCharactersMadeOfSeveralUnitsBreaksWhereOneEnds)
 {
     struct Case {
