@@ -1,6 +1,7 @@
 #include "ui/editor/PreviewRow.h"
 
 #include "markdown/MarkdownParser.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,8 @@ using Marker = PreviewRow::Marker;
 constexpr qsizetype cutAtLineBreak = 1000;
 constexpr qsizetype cutAtSpace = 6000;
 constexpr qsizetype cutAnywhere = 6200;
+/// Longer than any character of any writing, some emoji included.
+constexpr qsizetype longestCharacter = 64;
 
 constexpr int listItemGap = 6;
 
@@ -59,7 +62,10 @@ QList<MDInlineRuns> cutIntoPieces(const MDInlineRuns& runs)
         qsizetype start = 0;
         for (qsizetype at = 0; at < text.size(); ++at, ++length) {
             const bool isSeam = text[at] == u'\n' ? length >= cutAtLineBreak : text[at] == u' ' && length >= cutAtSpace;
-            if (isSeam || (length >= cutAnywhere && !text[at].isLowSurrogate())) {
+            // Anywhere else, a piece ends between two characters, unless one of them is a pile of marks.
+            const bool isCut = length >= cutAnywhere && !text[at].isLowSurrogate()
+                && (length >= cutAnywhere + longestCharacter || Text::isGraphemeBoundary(text, at, start));
+            if (isSeam || isCut) {
                 pieces.last().append({text.mid(start, at - start), style});
                 pieces.emplace_back();
                 start = isSeam ? at + 1 : at;

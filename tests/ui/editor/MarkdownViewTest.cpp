@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 namespace penvar {
@@ -139,19 +140,33 @@ TEST(PreviewRows, AreTheSameAfterAnyEditAsForTheWholeText)
     }
 }
 
-TEST(PreviewRows, CutsLongTextIntoPiecesWithoutLosingAnyOfIt)
+TEST(PreviewRows, CutsLongTextIntoPiecesBetweenWholeCharactersWithoutLosingAnyOfIt)
 {
-    const QString bold = QString("😀x").repeated(5000);
-    QString joined;
-    const auto rows = rowsOf("**" + bold + "**");
-    for (const PreviewRow& row : rows) {
-        const MDInlineRun& run = row.cells[0][0];
-        EXPECT_EQ(run.style, MDInlineStyle::bold);
-        EXPECT_TRUE(run.text.isValidUtf16());
-        joined += run.text;
+    const QList<QString> characters = {"😀x", "🇩🇪🇫🇷", "👨\u200d👩\u200d👧", "e\u0301"};
+    // Shifted, so that the length at which a piece is cut falls on each unit of a character in turn.
+    QList<std::pair<std::string, QString>> texts;
+    for (const QString& character : characters) {
+        for (const qsizetype shift : {0, 1, 2, 3})
+            texts.append({character.toStdString() + " shifted " + std::to_string(shift),
+                QString(shift, u'x') + character.repeated(8000 / character.size())});
     }
-    EXPECT_GT(rows.size(), 1u);
-    EXPECT_EQ(joined, bold);
+    for (const auto& [label, text] : texts) {
+        QSet<qsizetype> boundaries;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
+            boundaries.insert(at);
+
+        QString joined;
+        const auto rows = rowsOf("**" + text + "**");
+        for (const PreviewRow& row : rows) {
+            const MDInlineRun& run = row.cells[0][0];
+            EXPECT_EQ(run.style, MDInlineStyle::bold) << label;
+            joined += run.text;
+            EXPECT_TRUE(boundaries.contains(joined.size())) << label << " cut at " << joined.size();
+        }
+        EXPECT_GT(rows.size(), 1u) << label;
+        EXPECT_EQ(joined, text) << label;
+    }
 }
 
 } // namespace
