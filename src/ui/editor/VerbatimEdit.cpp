@@ -222,14 +222,29 @@ const VerbatimEdit::WordAction* VerbatimEdit::wordActionFor(const QKeyEvent& eve
     return action == std::end(actions) ? nullptr : action;
 }
 
-/// Qt stops at the end of a block, as at the end of a line. Where a long line was broken at a space, that is the middle
-/// of the line, and a word never ends there.
-void VerbatimEdit::moveByWord(QTextCursor& cursor, QTextCursor::MoveOperation move, QTextCursor::MoveMode mode)
+/// Qt stops at the end of a block, as at the end of a line. Where a long line was broken, that is the middle of the
+/// line: a word never ends at a break at a space, and goes on over a break between two of its letters. Over so many
+/// blocks at most, since each is laid out.
+void VerbatimEdit::moveByWord(QTextCursor& cursor, QTextCursor::MoveOperation move, QTextCursor::MoveMode mode) const
 {
+    constexpr int mostBlocks = 64;
     cursor.movePosition(move, mode);
-    const auto broken = VerbatimText::brokenAfter(cursor.block());
-    if (cursor.atBlockEnd() && broken && broken->isSpace())
+    for (int crossed = 0; crossed < mostBlocks; ++crossed) {
+        const QTextBlock block = cursor.block();
+        const auto broken = cursor.atBlockEnd() ? VerbatimText::brokenAfter(block)
+            : cursor.atBlockStart()             ? VerbatimText::brokenAfter(block.previous())
+                                                : std::nullopt;
+        const qsizetype position = cursor.position();
+        if (!broken || position == 0 || position == m_text.size())
+            return;
+        if (broken->isSpace() && cursor.atBlockEnd()) {
+            cursor.movePosition(move, mode);
+            return;
+        }
+        if (!m_text[position - 1].isLetterOrNumber() || !m_text[position].isLetterOrNumber())
+            return;
         cursor.movePosition(move, mode);
+    }
 }
 
 /// To the writer CR LF is one line end, and a surrogate pair or a flag one character, and nothing is typed into the

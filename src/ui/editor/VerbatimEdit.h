@@ -59,7 +59,7 @@ private:
         bool deletes;
     };
     static const WordAction* wordActionFor(const QKeyEvent& event);
-    static void moveByWord(QTextCursor& cursor, QTextCursor::MoveOperation move, QTextCursor::MoveMode mode);
+    void moveByWord(QTextCursor& cursor, QTextCursor::MoveOperation move, QTextCursor::MoveMode mode) const;
 
     void load(TextRange range, const QString& replacement, const QString& result);
     void takeOverChange(int position, int added);

@@ -363,6 +363,41 @@ TEST_F(SourceEditorTest, ALineOfEmojiIsEditedInWholeCharactersAtItsBreaks)
     EXPECT_EQ(editor->document()->blockCount(), blocks);
 }
 
+TEST_F(SourceEditorTest, AWordLongerThanABlockIsOneWordToTheWordKeys)
+{
+    const auto lineWith = [](qsizetype letters) { return "vor " + QString("wort").repeated(letters / 4) + " nach"; };
+    const QString line = lineWith(5 * LongLines::longestBlock / 2);
+    syncBody(line);
+    const qsizetype atBreak = editor->document()->firstBlock().next().position();
+    ASSERT_TRUE(VerbatimText::brokenAfter(editor->document()->firstBlock())->isLetter());
+
+    // Where a key took the caret, or the far end of what it removed: from the word's start when it went left, else
+    // from its end.
+    const auto reached = [&](const QString& text, qsizetype caret, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        syncBody({});
+        syncBody(text);
+        editor->select({caret, 0});
+        Ui::press(key, modifiers);
+        const qsizetype removed = text.size() - body().size();
+        const qsizetype position = editor->textCursor().position();
+        const qsizetype far = removed > 0 && position == caret ? caret + removed : position;
+        const qsizetype wordStart = 4;
+        const qsizetype wordEnd = text.size() - 5;
+        return far <= caret ? std::pair('s', far - wordStart) : std::pair('e', far - wordEnd);
+    };
+    const QString shortLine = lineWith(40);
+    const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {{Qt::Key_Backspace, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier},
+        {Qt::Key_Right, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        for (const qsizetype offset : {-1, 0, 1}) {
+            EXPECT_EQ(reached(line, atBreak + offset, key, modifiers), reached(shortLine, 20, key, modifiers))
+                << QKeySequence(key | modifiers).toString().toStdString() << " at " << offset;
+        }
+    }
+}
+
 TEST_F(SourceEditorTest, ACharacterOfSeveralUnitsAtABreakIsDrawnSteppedOverAndRemovedWhole)
 {
     // Shifted by one unit, so that the bound falls inside a character.
