@@ -65,6 +65,19 @@ Unread whyUnread(const QString& path)
     return info.isReadable() ? Unread::failed : Unread::forbidden;
 }
 
+Wording describe(Unread unread)
+{
+    using enum Unread;
+    switch (unread) {
+    case missing: return {"nicht gefunden", "not found"};
+    case folder: return {"ein Ordner", "a folder"};
+    case notAFile: return {"keine gewöhnliche Datei", "not a regular file"};
+    case forbidden: return {"keine Berechtigung zum Lesen", "no permission to read it"};
+    case failed: return {"ließ sich nicht lesen", "could not be read"};
+    }
+    Q_UNREACHABLE();
+}
+
 std::optional<QByteArray> read(const QString& path)
 {
     QFile file(path);

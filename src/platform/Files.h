@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Wording.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,6 +24,8 @@ Content read(const QString& path, qint64 limit);
 enum class Unread { missing, folder, notAFile, forbidden, failed };
 /// A link that leads nowhere counts as missing.
 Unread whyUnread(const QString& path);
+/// In a few words, for a list of the files that were not opened.
+Wording describe(Unread unread);
 /// The whole of a regular file that this program wrote itself.
 std::optional<QByteArray> read(const QString& path);
 enum class Copied { yes, failed, tooLarge };

@@ -16,6 +16,7 @@
 #include "state/EditorBridge.h"
 #include "state/NoteCache.h"
 #include "store/NoteWriter.h"
+#include "store/NotebookFile.h"
 #include "store/SeedData.h"
 #include "ui/theme/Theme.h"
 
@@ -400,6 +401,12 @@ private:
     std::optional<QString> insertNotebook(const QString& name);
     bool saveNotebook(const Notebook& notebook);
     void rememberDocumentPath(const QString& path);
+    /// Each file that was not opened, with the reason.
+    using NotOpened = QList<std::pair<QString, Wording>>;
+    /// Names the files that it leaves out in one alert, together with those already in `notOpened`.
+    bool importMarkdownFiles(const QStringList& paths, NotOpened notOpened);
+    /// False when the file was refused, and then `refusal` says why, or when the store could not be written.
+    bool takeNotebook(const QString& path, std::optional<NotebookFile::Failure>& refusal);
 
     CalendarSync::Hooks calendarSyncHooks();
     std::optional<DAVAccount> accountOf(const QString& calendarID) const;

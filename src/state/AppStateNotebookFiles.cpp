@@ -92,6 +92,23 @@ QString notebookFailure(NotebookFile::Failure reason)
     Q_UNREACHABLE();
 }
 
+/// Why a notebook file was not opened, in a few words for a list.
+Wording notebookRefusal(const QString& path, NotebookFile::Failure reason)
+{
+    using enum NotebookFile::Failure;
+    switch (reason) {
+    case notANotebook: return {"kein Penvar-Notizbuch, oder beschädigt", "not a Penvar notebook, or damaged"};
+    case unreadable: return Files::describe(Files::whyUnread(path));
+    case tooLarge:
+        return Wording{"zu groß für ein Notizbuch, mehr als %1", "too large for a notebook, over %1"}.arg(
+            Files::megabytes(FileLimits::notebookFile));
+    case noteTooLarge:
+        return Wording{"eine Notiz darin ist zu groß, mehr als %1", "a note in it is too large, over %1"}.arg(
+            FileLimits::noteLimit());
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
 bool AppState::exportNotebook(const QString& id, const QString& path)
@@ -130,13 +147,24 @@ bool AppState::importNotebook(const QString& path)
                 loc("In dieser Datei liegen alle deine Daten:", "This file holds all your data:") + "\n" + path});
         return false;
     }
+    std::optional<NotebookFile::Failure> refusal;
+    if (takeNotebook(path, refusal))
+        return true;
+    if (refusal) {
+        const bool isFolder = refusal == NotebookFile::Failure::unreadable && QFileInfo(path).isDir();
+        const QString message = isFolder ? loc("Dies ist ein Ordner, keine Datei:", "This is a folder, not a file:")
+                                         : notebookFailure(*refusal);
+        raiseAlert({.title = failure, .message = message + "\n" + path});
+    }
+    return false;
+}
+
+bool AppState::takeNotebook(const QString& path, std::optional<NotebookFile::Failure>& refusal)
+{
     NotebookFile::Failure reason = NotebookFile::Failure::notANotebook;
     const auto payload = NotebookFile::read(path, &reason);
     if (!payload) {
-        const bool isFolder = reason == NotebookFile::Failure::unreadable && QFileInfo(path).isDir();
-        const QString message = isFolder ? loc("Dies ist ein Ordner, keine Datei:", "This is a folder, not a file:")
-                                         : notebookFailure(reason);
-        raiseAlert({.title = failure, .message = message + "\n" + path});
+        refusal = reason;
         return false;
     }
 
@@ -174,14 +202,17 @@ bool AppState::importNotebook(const QString& path)
 void AppState::openFiles(const QStringList& paths)
 {
     QStringList texts;
+    NotOpened notOpened;
     for (const QString& path : paths) {
-        // The store goes with the texts, so that the one alert that names the files left out names it too.
-        if (QFileInfo(path).suffix() == NotebookFile::extension && !isStoreFile(path, baseDir))
-            importNotebook(path);
-        else
+        // The store goes with the texts, which say why it is not opened.
+        if (QFileInfo(path).suffix() != NotebookFile::extension || isStoreFile(path, baseDir)) {
             texts.append(path);
+            continue;
+        }
+        if (std::optional<NotebookFile::Failure> refusal; !takeNotebook(path, refusal) && refusal)
+            notOpened.append({path, notebookRefusal(path, *refusal)});
     }
-    importMarkdownFiles(texts);
+    importMarkdownFiles(texts, notOpened);
 }
 
 void AppState::rememberDocumentPath(const QString& path)

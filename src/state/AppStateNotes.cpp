@@ -72,34 +72,18 @@ bool AppState::deleteNote(const QString& id)
     return finishWrite(true);
 }
 
-namespace {
-
-Wording reasonFor(Files::Unread unread)
+bool AppState::importMarkdownFiles(const QStringList& paths)
 {
-    using enum Files::Unread;
-    switch (unread) {
-    case missing: return {"nicht gefunden", "not found"};
-    case folder: return {"ein Ordner", "a folder"};
-    case notAFile: return {"keine gewöhnliche Datei", "not a regular file"};
-    case forbidden: return {"keine Berechtigung zum Lesen", "no permission to read it"};
-    case failed: return {"ließ sich nicht lesen", "could not be read"};
-    }
-    Q_UNREACHABLE();
+    return importMarkdownFiles(paths, {});
 }
 
-} // namespace
-
-bool AppState::importMarkdownFiles(const QStringList& paths)
+bool AppState::importMarkdownFiles(const QStringList& paths, NotOpened notOpened)
 {
     const Timestamp now = clock();
     const auto second = static_cast<qint64>(now);
     const auto milliseconds = static_cast<qint64>(now * 1000);
     std::optional<QString> lastID;
-    // Each file that was not opened, with the reason.
-    QStringList notOpened;
-    const auto leaveOut = [&](const QString& path, const Wording& reason) {
-        notOpened.append(QString("%1 (%2)").arg(path, loc(reason)));
-    };
+    const auto leaveOut = [&](const QString& path, const Wording& reason) { notOpened.append({path, reason}); };
     const Wording tooLargeForANote =
         Wording{"zu groß für eine Notiz, mehr als %1", "too large for a note, over %1"}.arg(FileLimits::noteLimit());
     qint64 room = FileLimits::notesTogether;
@@ -120,7 +104,7 @@ bool AppState::importMarkdownFiles(const QStringList& paths)
         }
         if (!content.bytes) {
             if (!content.tooLarge)
-                leaveOut(path, reasonFor(Files::whyUnread(path)));
+                leaveOut(path, Files::describe(Files::whyUnread(path)));
             continue;
         }
         QString body = Text::decodeFile(*content.bytes);
@@ -140,11 +124,14 @@ bool AppState::importMarkdownFiles(const QStringList& paths)
             lastID = id;
     }
     if (!notOpened.isEmpty()) {
+        QStringList lines;
+        for (const auto& [path, reason] : notOpened)
+            lines.append(QString("%1 (%2)").arg(path, loc(reason)));
         raiseAlert({.title = loc("Nicht alles wurde geöffnet", "Not everything was opened"),
             .message =
                 (notOpened.size() == 1 ? loc("Diese Datei wurde nicht geöffnet:", "This file was not opened:")
                                        : loc("Diese Dateien wurden nicht geöffnet:", "These files were not opened:"))
-                + "\n" + notOpened.join(u'\n')});
+                + "\n" + lines.join(u'\n')});
     }
     if (!lastID)
         return false;

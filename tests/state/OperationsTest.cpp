@@ -129,10 +129,14 @@ TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreT
     ASSERT_TRUE(QDir().mkdir(folder) && mkfifo(pipe.toLocal8Bit(), 0600) == 0 && QFile::link(loop, loop));
     const QStringList unreadable{
         app.folder.filePath("gone.md"), folder, pipe, loop, AppState::storePath(app->baseDir), "/proc/self/mem"};
+    // Notebook files that cannot be taken are named in the same alert, first.
+    const QString notebookFolder = app.folder.filePath("Mappe.penvar");
+    ASSERT_TRUE(QDir().mkdir(notebookFolder));
+    const QStringList notebooks{app.folder.filePath("weg.penvar"), notebookFolder, file("kaputt.penvar", "kein Buch")};
     const QStringList paths =
-        QStringList{utf16.fileName(), tooLarge[0], tooLarge[1], sparse("first.log", FileLimits::noteFile),
-            sparse("second.log", FileLimits::noteFile - utf16.size()), tooLarge[2]}
-        + unreadable;
+        QStringList{utf16.fileName(), tooLarge[0], tooLarge[1], sparse("first.log", FileLimits::noteFile), notebooks[0],
+            sparse("second.log", FileLimits::noteFile - utf16.size()), tooLarge[2], notebooks[1]}
+        + unreadable + QStringList{notebooks[2]};
 
     app->openFiles(paths);
     EXPECT_EQ(app->notes.size(), 5 + 3);
@@ -140,11 +144,12 @@ TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreT
     ASSERT_EQ(app->alerts().size(), 1);
     const QString note = " (zu groß für eine Notiz, mehr als 32 MB oder 2 Millionen Zeilen)";
     EXPECT_EQ(app->alerts()[0].message,
-        "Diese Dateien wurden nicht geöffnet:\n" + tooLarge[0] + note + "\n" + tooLarge[1] + note + "\n" + tooLarge[2]
-            + " (zu groß zusammen mit den anderen, mehr als 64 MB)\n" + unreadable[0] + " (nicht gefunden)\n"
-            + unreadable[1] + " (ein Ordner)\n" + unreadable[2] + " (keine gewöhnliche Datei)\n" + unreadable[3]
-            + " (nicht gefunden)\n" + unreadable[4] + " (darin liegen alle deine Daten)\n" + unreadable[5]
-            + " (ließ sich nicht lesen)");
+        "Diese Dateien wurden nicht geöffnet:\n" + notebooks[0] + " (nicht gefunden)\n" + notebooks[1]
+            + " (ein Ordner)\n" + notebooks[2] + " (kein Penvar-Notizbuch, oder beschädigt)\n" + tooLarge[0] + note
+            + "\n" + tooLarge[1] + note + "\n" + tooLarge[2] + " (zu groß zusammen mit den anderen, mehr als 64 MB)\n"
+            + unreadable[0] + " (nicht gefunden)\n" + unreadable[1] + " (ein Ordner)\n" + unreadable[2]
+            + " (keine gewöhnliche Datei)\n" + unreadable[3] + " (nicht gefunden)\n" + unreadable[4]
+            + " (darin liegen alle deine Daten)\n" + unreadable[5] + " (ließ sich nicht lesen)");
 }
 
 TEST_F(Operations, NotebooksTakeColoursInTurnAndNeedAName)

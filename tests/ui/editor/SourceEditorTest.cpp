@@ -300,6 +300,26 @@ bool holdsAHalfPair(const QTextDocument& document)
     return false;
 }
 
+/// A key at either end of a character that a break divides, and the text that it leaves.
+struct KeyAtCharacter {
+    const char* name;
+    qsizetype caret;
+    Qt::Key key;
+    QString typed;
+    QString expected;
+};
+
+QList<KeyAtCharacter> keysAtCharacter(const QString& text, qsizetype start, qsizetype end)
+{
+    const QString withoutIt = QString(text).remove(start, end - start);
+    return {
+        {"Delete", start, Qt::Key_Delete, {}, withoutIt},
+        {"Backspace", end, Qt::Key_Backspace, {}, withoutIt},
+        {"Right and type", start, Qt::Key_Right, "x", QString(text).insert(end, "x")},
+        {"Left and type", end, Qt::Key_Left, "x", QString(text).insert(start, "x")},
+    };
+}
+
 TEST_F(SourceEditorTest, ALineOfEmojiIsEditedInWholeCharactersAtItsBreaks)
 {
     // Nowhere near the bound is there a character that is not half of a pair.
@@ -324,21 +344,7 @@ TEST_F(SourceEditorTest, ALineOfEmojiIsEditedInWholeCharactersAtItsBreaks)
         ASSERT_FALSE(text[editor->selection().location].isLowSurrogate()) << step;
     }
 
-    struct Case {
-        const char* name;
-        qsizetype caret;
-        Qt::Key key;
-        QString typed;
-        QString expected;
-    };
-    const QString withoutIt = QString(text).remove(before, 2);
-    const QList<Case> cases = {
-        {"Delete", before, Qt::Key_Delete, {}, withoutIt},
-        {"Backspace", after, Qt::Key_Backspace, {}, withoutIt},
-        {"Right and type", before, Qt::Key_Right, "x", QString(text).insert(after, "x")},
-        {"Left and type", after, Qt::Key_Left, "x", QString(text).insert(before, "x")},
-    };
-    for (const Case& example : cases) {
+    for (const KeyAtCharacter& example : keysAtCharacter(text, before, after)) {
         syncBody(text);
         editor->select({example.caret, 0});
         Ui::press(example.key);
@@ -426,21 +432,7 @@ TEST_F(SourceEditorTest, ACharacterOfSeveralUnitsAtABreakIsDrawnSteppedOverAndRe
         Ui::press(Qt::Key_Right, Qt::ShiftModifier);
         EXPECT_EQ(editor->selection(), (TextRange{start, end - start})) << label;
 
-        struct Case {
-            const char* name;
-            qsizetype caret;
-            Qt::Key key;
-            QString typed;
-            QString expected;
-        };
-        const QString withoutIt = QString(line).remove(start, end - start);
-        const QList<Case> cases = {
-            {"Delete", start, Qt::Key_Delete, {}, withoutIt},
-            {"Backspace", end, Qt::Key_Backspace, {}, withoutIt},
-            {"Right and type", start, Qt::Key_Right, "y", QString(line).insert(end, "y")},
-            {"Left and type", end, Qt::Key_Left, "y", QString(line).insert(start, "y")},
-        };
-        for (const Case& example : cases) {
+        for (const KeyAtCharacter& example : keysAtCharacter(line, start, end)) {
             editor->select({example.caret, 0});
             Ui::press(example.key);
             Ui::type(example.typed);
