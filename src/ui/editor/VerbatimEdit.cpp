@@ -162,6 +162,7 @@ void VerbatimEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     SourceView::mouseDoubleClickEvent(event);
     m_sinceDoubleClick.start();
+    selectWholeWord();
 }
 
 QMimeData* VerbatimEdit::createMimeDataFromSelection() const
@@ -222,29 +223,55 @@ const VerbatimEdit::WordAction* VerbatimEdit::wordActionFor(const QKeyEvent& eve
     return action == std::end(actions) ? nullptr : action;
 }
 
+namespace {
+
+/// A word longer than a block is followed over so many blocks at most, since each is laid out.
+constexpr int mostBlocksOfAWord = 64;
+
+} // namespace
+
+bool VerbatimEdit::isBreakInsideWord(const QTextCursor& cursor) const
+{
+    const qsizetype position = cursor.position();
+    const QTextBlock block = cursor.block();
+    const bool isBreak = (cursor.atBlockEnd() && VerbatimText::brokenAfter(block))
+        || (cursor.atBlockStart() && VerbatimText::brokenAfter(block.previous()));
+    return isBreak && position > 0 && position < m_text.size() && m_text[position - 1].isLetterOrNumber()
+        && m_text[position].isLetterOrNumber();
+}
+
 /// Qt stops at the end of a block, as at the end of a line. Where a long line was broken, that is the middle of the
-/// line: a word never ends at a break at a space, and goes on over a break between two of its letters. Over so many
-/// blocks at most, since each is laid out.
+/// line: a word never ends at a break at a space, and goes on over a break between two of its letters.
 void VerbatimEdit::moveByWord(QTextCursor& cursor, QTextCursor::MoveOperation move, QTextCursor::MoveMode mode) const
 {
-    constexpr int mostBlocks = 64;
     cursor.movePosition(move, mode);
-    for (int crossed = 0; crossed < mostBlocks; ++crossed) {
-        const QTextBlock block = cursor.block();
-        const auto broken = cursor.atBlockEnd() ? VerbatimText::brokenAfter(block)
-            : cursor.atBlockStart()             ? VerbatimText::brokenAfter(block.previous())
-                                                : std::nullopt;
-        const qsizetype position = cursor.position();
-        if (!broken || position == 0 || position == m_text.size())
-            return;
-        if (broken->isSpace() && cursor.atBlockEnd()) {
-            cursor.movePosition(move, mode);
-            return;
-        }
-        if (!m_text[position - 1].isLetterOrNumber() || !m_text[position].isLetterOrNumber())
-            return;
+    const auto broken = VerbatimText::brokenAfter(cursor.block());
+    if (cursor.atBlockEnd() && broken && broken->isSpace()) {
         cursor.movePosition(move, mode);
+        return;
     }
+    for (int crossed = 0; crossed < mostBlocksOfAWord && isBreakInsideWord(cursor); ++crossed)
+        cursor.movePosition(move, mode);
+}
+
+/// Qt selects the part of a word that lies in the block.
+void VerbatimEdit::selectWholeWord()
+{
+    QTextCursor start = textCursor();
+    QTextCursor end = textCursor();
+    if (!start.hasSelection())
+        return;
+    start.setPosition(start.selectionStart());
+    end.setPosition(end.selectionEnd());
+    for (int crossed = 0; crossed < mostBlocksOfAWord && isBreakInsideWord(start); ++crossed) {
+        start.setPosition(start.position() - 1);
+        start.movePosition(QTextCursor::StartOfWord);
+    }
+    for (int crossed = 0; crossed < mostBlocksOfAWord && isBreakInsideWord(end); ++crossed) {
+        end.setPosition(end.position() + 1);
+        end.movePosition(QTextCursor::EndOfWord);
+    }
+    setTextCursor(cursorFor({start.position(), end.position() - start.position()}));
 }
 
 /// To the writer CR LF is one line end, and a surrogate pair or a flag one character, and nothing is typed into the

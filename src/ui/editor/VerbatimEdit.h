@@ -59,7 +59,10 @@ private:
         bool deletes;
     };
     static const WordAction* wordActionFor(const QKeyEvent& event);
+    /// Whether the cursor stands at the break of a long line between two letters of a word.
+    bool isBreakInsideWord(const QTextCursor& cursor) const;
     void moveByWord(QTextCursor& cursor, QTextCursor::MoveOperation move, QTextCursor::MoveMode mode) const;
+    void selectWholeWord();
 
     void load(TextRange range, const QString& replacement, const QString& result);
     void takeOverChange(int position, int added);

@@ -402,6 +402,12 @@ TEST_F(SourceEditorTest, AWordLongerThanABlockIsOneWordToTheWordKeys)
                 << QKeySequence(key | modifiers).toString().toStdString() << " at " << offset;
         }
     }
+
+    syncBody({});
+    syncBody(line);
+    editor->select({atBreak + 2, 0});
+    QTest::mouseDClick(editor->viewport(), Qt::LeftButton, {}, editor->cursorRect().center());
+    EXPECT_EQ(editor->selection(), (TextRange{4, line.size() - 9}));
 }
 
 TEST_F(SourceEditorTest, ACharacterOfSeveralUnitsAtABreakIsDrawnSteppedOverAndRemovedWhole)
