@@ -10,7 +10,7 @@ namespace {
 constexpr qsizetype searchBack = 2048;
 
 /// How far a break keeps the user-perceived characters around it whole, from worst to best. At `clusterEnd` the
-/// separator ends a character that began before it, which is drawn in two pieces, but the next block begins whole.
+/// separator is the last unit of a character that began before it, whose other units then have to enter as stand-ins.
 enum class Fit { none, parting, clusterEnd, pairEnd, anywhere, punctuation, space, lineBreak };
 
 /// How many places near the bound are looked at closely for each break, so that a line in which none is good stays
