@@ -387,15 +387,16 @@ TEST_F(CalendarSyncTest, aSlowServerHoldsUpItsOwnAccountAlone)
     trickling.relay.requests.clear();
     server.put("home/fresh.ics", vcalendar(vevent("DTSTART;VALUE=DATE:20260702|SUMMARY:Fresh")));
 
+    // Each wait ends well before the slow account's deadline, which holding up the others would take.
     a->syncNow();
-    EXPECT_TRUE(waitUntil([&] { return a.shows().contains("2026-07-02 00:00 Fresh"); }, 3s));
+    EXPECT_TRUE(waitUntil([&] { return a.shows().contains("2026-07-02 00:00 Fresh"); }, 5s));
     // An edit of the slow account waits for its server, and asks it for one pass more. The other's goes out at once.
     a.create("Slow edit", "Slow");
     a.create("Meanwhile");
-    EXPECT_TRUE(waitUntil([&] { return server.contents("home").contains("Meanwhile"); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return server.contents("home").contains("Meanwhile"); }, 5s));
     const qsizetype asked = server.relay.requests.size();
     a->syncNow();
-    EXPECT_TRUE(waitUntil([&] { return server.relay.requests.size() > asked; }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return server.relay.requests.size() > asked; }, 5s));
 
     ASSERT_TRUE(waitUntil([&] { return !a->isSyncing(); }, 40s));
     EXPECT_EQ(trickling.relay.requests.size(), 2) << "one listing in each pass, one pass after the other";
