@@ -90,7 +90,15 @@ CalEvent appliedToSeries(const CalEvent& occurrence, CalEvent master)
         master.end = Dates::startOfDay(firstDay.addDays(dayCount(occurrence)));
     } else {
         const QTime chosen = Dates::local(occurrence.start).time();
-        master.start = Dates::at(firstDay, QTime(chosen.hour(), chosen.minute())) + drift;
+        const QTime time(chosen.hour(), chosen.minute());
+        const Timestamp movedOn = Dates::movedOnAt(firstDay, time);
+        // The first day may skip the time that the other days keep.
+        if (drift == 0 && movedOn != Dates::at(firstDay, time)) {
+            master.start = movedOn;
+            master.skippedStartTime = time;
+        } else {
+            master.start = Dates::at(firstDay, time) + drift;
+        }
         master.end = master.start + (occurrence.end - occurrence.start);
     }
     return master;
@@ -100,10 +108,13 @@ CalEvent changed(CalEvent row, const CalEvent& edited, Timestamp now)
 {
     ICal::copyFields(edited, row);
     row = waitingToBeSent(row, now);
+    row.skippedStartTime = edited.skippedStartTime;
     if (!row.rawICS.isEmpty()) {
         row.rawICS = ICal::patch(ICal::shiftSeries(row.rawICS, row), row);
         row.rrule = ICal::parse(row.rawICS).value_or(ICal::Event()).rrule;
     }
+    // The text holds it now.
+    row.skippedStartTime.reset();
     return row;
 }
 

@@ -1,6 +1,7 @@
 #include "caldav/ICalStart.h"
 
 #include "caldav/VTimeZone.h"
+#include "platform/Dates.h"
 
 namespace penvar::ICal {
 namespace {
@@ -37,7 +38,12 @@ ICalTime prepareStart(ICalText& object, const CalEvent& event)
     if (event.allDay)
         return ICalTime::date(event.start);
     const auto current = masterStart(object);
-    const ICalTime start = current && !current->isDate() ? current->at(event.start) : inSystemZone(event.start);
+    ICalTime start = current && !current->isDate() ? current->at(event.start) : inSystemZone(event.start);
+    // A time that the clock skips is read as the time that it moved on to, on that day alone.
+    if (event.skippedStartTime && start.zoneName == QString::fromUtf8(QTimeZone::systemTimeZoneId())) {
+        const auto time = std::chrono::seconds(event.skippedStartTime->msecsSinceStartOfDay() / 1000);
+        start = start.at(midnightOf(Dates::localDate(event.start)) + time);
+    }
     defineZone(object, start);
     return start;
 }

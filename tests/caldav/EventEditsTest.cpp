@@ -75,5 +75,16 @@ TEST(EventEdits, aSeriesOfAnotherZoneLandsAtTheTimeAndOnTheDayThatWereChosen)
         EXPECT_THAT(shown({retimed(series, "2026-07-06 10:00", start, start)}, week), ElementsAre(start));
 }
 
+TEST(EventEdits, aSeriesRetimedIntoTheHourThatItsFirstDaySkipsKeepsThatTimeOnTheOtherDays)
+{
+    // Summer time begins on its first day, at 02:00.
+    const CalEvent series =
+        rowFrom(vcalendar(vevent("DTSTART;TZID=Europe/Berlin:20270328T100000|DURATION:PT1H|RRULE:FREQ=DAILY;COUNT=3")));
+    const CalEvent retimedSeries = retimed(series, "2027-03-29 10:00", "2027-03-29 02:30", "2027-03-29 03:00");
+    EXPECT_THAT(shown({retimedSeries}, between("2027-03-27", "2027-04-01")),
+        ElementsAre("2027-03-28 03:30", "2027-03-29 02:30", "2027-03-30 02:30"));
+    EXPECT_TRUE(retimedSeries.rawICS.contains("\r\nDTSTART;TZID=Europe/Berlin:20270328T023000\r\n"));
+}
+
 } // namespace
 } // namespace penvar
