@@ -19,6 +19,8 @@ struct CloudConnection {
     bool isSyncing = false;
     /// A merge of the running sync has changed rows here, which the next one sends.
     bool mergeLeftChanges = false;
+    /// Owed blob deletions are under way.
+    bool deletesBlobs = false;
     /// What the service sent that this device refused, by kind and id. It stays on show until the next sign-in or
     /// start, because a poll that brings nothing new does not undo a forgery.
     QList<std::pair<QString, QString>> refused;

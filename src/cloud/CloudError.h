@@ -21,6 +21,7 @@ public:
 
     bool isUnauthorized() const { return m_status == 401; }
     bool isOverQuota() const { return m_status == 413; }
+    bool isNotFound() const { return m_status == 404; }
     /// On a registration: the address is taken.
     bool isConflict() const { return m_status == 409; }
     /// The service may speak only http: see `HttpError::refusesHttps`.

@@ -1,9 +1,11 @@
 #include "cloud/RecordMerge.h"
 
+#include "cloud/BlobDeletions.h"
 #include "platform/Log.h"
 #include "store/FirstRunRows.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace penvar {
 namespace {
@@ -53,8 +55,8 @@ public:
             ordered, [](const CloudRecord* record) { return !isAttachmentDeletion(*record); });
         for (const CloudRecord* record : ordered)
             m_report.unwritten |= !take(*record);
-        // With a record left out, what looks gone may only be unread.
-        if (m_report.isComplete() && !(rehomeNotes() && dropAttachmentsWithoutNote()))
+        if (m_report.isComplete()
+            && !(bringBackFilesOfReturnedNotes() && rehomeNotes() && dropAttachmentsOfDeletedNotes()))
             return false;
         return m_db.purgeSyncedTombstones() && m_firstRun->forgetSettled(m_db);
     }
@@ -97,6 +99,8 @@ private:
         // Another device's first-run row is newer only because that device is.
         if (edited && m_firstRun->isOriginal(*opened))
             return m_db.setRecordMeta(record.kind, record.id, {.updated = record.updated + updateStep, .dirty = true});
+        if (record.deleted)
+            m_deletions.insert({record.kind, record.id});
         if (record.deleted && !local)
             return true;
         return overwrite(*opened) && (!settled.dirty || m_db.setRecordMeta(record.kind, record.id, settled));
@@ -169,10 +173,45 @@ private:
         return true;
     }
 
-    bool isRefused(const QString& kind, const QString& id) const { return m_report.refused.contains({kind, id}); }
+    /// Whether this device has read the deletion of the row: it arrived now, or the tombstone is still here. A row
+    /// that is merely missing is not gone: the service may hold it in a record that this device could not open, or
+    /// has not received yet.
+    Lookup<bool> isDeletedHere(Database::Table table, const QString& kind, const QString& id)
+    {
+        if (m_deletions.contains({kind, id}))
+            return {true};
+        const Lookup<bool> deleted = m_db.isDeleted(table, id);
+        return deleted.failed ? Lookup<bool>::failure() : Lookup<bool>{deleted.value_or(false)};
+    }
 
-    /// Moves the notes of notebooks that are gone into the first notebook, as deleting those notebooks would have.
-    /// Every device does the same to the same rows, so they agree.
+    /// A note that this device deleted, and that came back with a newer edit from another device, brings back the
+    /// files that were deleted with it. The service still holds their blobs: they go only once a deletion is
+    /// confirmed.
+    bool bringBackFilesOfReturnedNotes()
+    {
+        for (const CloudRecord* sent : std::as_const(m_sent)) {
+            if (sent->kind != "note" || !sent->deleted)
+                continue;
+            const Lookup<bool> deleted = m_db.isDeleted(Database::Table::notes, sent->id);
+            if (deleted.failed)
+                return false;
+            if (!deleted || *deleted)
+                continue;
+            const auto files = m_db.attachmentsDeletedSince(sent->id, sent->updated);
+            if (!files)
+                return false;
+            for (const QString& id : *files) {
+                if (!m_db.restoreDeleted(Database::Table::attachments, id))
+                    return false;
+                m_report.revivedAttachments += id;
+                m_report.contentChanged = m_report.leftChanges = true;
+            }
+        }
+        return true;
+    }
+
+    /// Moves the notes of notebooks deleted elsewhere into the first notebook, as deleting those notebooks here would
+    /// have. Every device does the same to the same rows, so they agree.
     bool rehomeNotes()
     {
         const auto missing = m_db.missingNotebookIDs();
@@ -182,7 +221,10 @@ private:
         if (notebooks->isEmpty())
             return true;
         for (const QString& id : *missing) {
-            if (isRefused("notebook", id))
+            const Lookup<bool> deleted = isDeletedHere(Database::Table::notebooks, "notebook", id);
+            if (deleted.failed)
+                return false;
+            if (!*deleted)
                 continue;
             if (!m_db.rehomeLiveNotes(id, notebooks->first().id))
                 return false;
@@ -191,20 +233,28 @@ private:
         return true;
     }
 
-    bool dropAttachmentsWithoutNote()
+    /// Deletes the files of notes deleted elsewhere, as deleting those notes here would have. Their blobs are owed.
+    bool dropAttachmentsOfDeletedNotes()
     {
         const auto orphans = m_db.attachmentsWithoutNote();
         if (!orphans)
             return false;
+        QStringList dropped;
         for (const auto& [id, noteID] : *orphans) {
-            if (isRefused("note", noteID))
+            const Lookup<bool> deleted = isDeletedHere(Database::Table::notes, "note", noteID);
+            if (deleted.failed)
+                return false;
+            if (!*deleted)
                 continue;
             if (!m_db.softDelete(Database::Table::attachments, id))
                 return false;
-            m_report.orphanedAttachments += id;
-            m_report.contentChanged = m_report.leftChanges = true;
+            dropped += id;
         }
-        return true;
+        if (dropped.isEmpty())
+            return true;
+        m_report.orphanedAttachments += dropped;
+        m_report.contentChanged = m_report.leftChanges = true;
+        return BlobDeletions::add(m_db, dropped);
     }
 
     static inline const QString attachmentKind = "attachment";
@@ -213,6 +263,8 @@ private:
     LocalVault& m_vault;
     MergeReport& m_report;
     RecordIndex m_sent;
+    /// The deletions that this answer brought, by kind and id.
+    QSet<std::pair<QString, QString>> m_deletions;
     std::optional<FirstRunRows> m_firstRun;
     bool m_encrypted = false;
     bool m_accountEncrypted = false;

@@ -13,10 +13,10 @@ struct MergeReport {
     bool leftChanges = false;
     /// Deleted elsewhere: the copies here are to go.
     QStringList removedAttachments;
-    /// Deleted here because their note is gone: their blobs are to go too.
+    /// Deleted here because their note was deleted elsewhere. Their blobs are owed (`BlobDeletions`).
     QStringList orphanedAttachments;
-    /// Kept here because their note came back with this device's edit, after another device had deleted it with its
-    /// files: their blobs are to be sent again.
+    /// Kept or brought back because their note came back, after it had been deleted with its files: with this device's
+    /// edit, or with another device's edit against this device's deletion. Their blobs are to be on the service.
     QStringList revivedAttachments;
     /// Added elsewhere: a copy is to be kept here, so that this device can send it again should the note come back.
     QStringList arrivedAttachments;
@@ -39,8 +39,9 @@ struct MergeReport {
 /// On an account with a vault only what opens under its key is taken: plain data never is, whatever its time.
 ///
 /// Rows that belong together are then put together again, as they would have been had all happened on one device:
-/// a note whose notebook is gone moves where deleting that notebook moves its notes, the attachments of a note that
-/// is gone go with it, and those of a note that comes back come back with it.
+/// a note whose notebook was deleted moves where deleting that notebook moves its notes, the attachments of a note
+/// that was deleted go with it, and those of a note that comes back come back with it. Only a deletion that this
+/// device has read counts: a row that it merely lacks may be one that it could not open.
 MergeReport mergeAnswer(Database& db, LocalVault& vault, const CloudSyncResult& answer, const QList<CloudRecord>& sent);
 
 } // namespace penvar

@@ -445,7 +445,10 @@ private:
     QCoro::Task<> settleAttachments(MergeReport report);
     QCoro::Task<AttachmentResult> uploadBlob(QString id, QByteArray bytes);
     QCoro::Task<std::optional<QByteArray>> downloadBlob(QString id);
-    QCoro::Task<> deleteBlob(QString id);
+    /// Whether the service no longer holds the blob.
+    QCoro::Task<bool> deleteBlob(QString id);
+    /// Deletes the blobs whose attachments the service has confirmed as deleted, and forgets those that came back.
+    QCoro::Task<> sendOwedBlobDeletions();
     void keepAvatar(const QByteArray& jpeg);
     void loadAvatarFromCache();
     void clearAvatar();

@@ -1,3 +1,4 @@
+#include "cloud/BlobDeletions.h"
 #include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "state/AppState.h"
@@ -53,9 +54,10 @@ QCoro::Task<AttachmentResult> AppState::addAttachment(QString path, QString note
     if (result != AttachmentResult::success)
         co_return result;
 
-    // The note may have been deleted during the upload.
+    // The note may have been deleted during the upload. No row points at the blob then, so it goes at once.
     if (!notes.contains(noteID) || !finishWrite(db.upsertAttachment(attachment))) {
-        co_await deleteBlob(attachment.id);
+        if (!co_await deleteBlob(attachment.id))
+            std::ignore = BlobDeletions::add(db, {attachment.id});
         co_return AttachmentResult::uploadFailed;
     }
     m_blobs.write(attachment.id, bytes);
@@ -85,15 +87,39 @@ QCoro::Task<> AppState::deleteAttachments(QString noteID)
 
 QCoro::Task<> AppState::removeAttachments(QStringList ids)
 {
-    // The rows go first and at once: a blob is deleted only when nothing points at it any more.
+    // The rows go at once. Their blobs are owed until the service has confirmed the deletions, because another device
+    // may yet bring the note back with its files.
     const auto deleteRow = [this](const QString& id) { return db.softDelete(Database::Table::attachments, id); };
-    if (ids.isEmpty() || !finishWrite(db.transaction([&] { return std::ranges::all_of(ids, deleteRow); })))
+    const auto deleteRows = [&] { return std::ranges::all_of(ids, deleteRow) && BlobDeletions::add(db, ids); };
+    if (ids.isEmpty() || !finishWrite(db.transaction(deleteRows)))
         co_return;
     for (const QString& id : ids)
         m_blobs.remove(id);
     reloadAttachments();
-    for (const QString& id : ids)
-        co_await deleteBlob(id);
+}
+
+QCoro::Task<> AppState::sendOwedBlobDeletions()
+{
+    if (!m_cloud || std::exchange(m_cloud->deletesBlobs, true))
+        co_return;
+    const QPointer alive(this);
+    QStringList settled;
+    for (const QString& id : BlobDeletions::load(db).value_or(QStringList())) {
+        const auto due = BlobDeletions::due(db, id);
+        if (!due || *due == BlobDeletions::Due::later)
+            continue;
+        bool deleted = *due == BlobDeletions::Due::never;
+        if (!deleted) {
+            deleted = co_await deleteBlob(id);
+            if (!alive || !m_cloud)
+                co_return;
+        }
+        if (deleted)
+            settled += id;
+    }
+    // What is left is tried again after the next sync.
+    std::ignore = BlobDeletions::remove(db, settled);
+    m_cloud->deletesBlobs = false;
 }
 
 QCoro::Task<> AppState::settleAttachments(MergeReport report)
@@ -107,11 +133,6 @@ QCoro::Task<> AppState::settleAttachments(MergeReport report)
             co_await uploadBlob(id, *bytes);
         else
             co_await attachmentData(id);
-        if (!alive)
-            co_return;
-    }
-    for (const QString& id : report.orphanedAttachments) {
-        co_await deleteBlob(id);
         if (!alive)
             co_return;
     }
@@ -156,13 +177,18 @@ QCoro::Task<std::optional<QByteArray>> AppState::downloadBlob(QString id)
     }
 }
 
-QCoro::Task<> AppState::deleteBlob(QString id)
+QCoro::Task<bool> AppState::deleteBlob(QString id)
 {
+    if (!m_cloud)
+        co_return false;
+    // Such a name was never ours to upload, and the service has nothing under it.
+    if (!BlobCache::isPlainName(id))
+        co_return true;
     try {
-        if (m_cloud && BlobCache::isPlainName(id))
-            showQuota(co_await m_cloud->client.deleteBlob(m_cloud->token, id));
-    } catch (const CloudError&) {
-        // The blob stays behind, sealed.
+        showQuota(co_await m_cloud->client.deleteBlob(m_cloud->token, id));
+        co_return true;
+    } catch (const CloudError& error) {
+        co_return error.isNotFound();
     }
 }
 

@@ -224,6 +224,9 @@ QCoro::Task<> AppState::performCloudSync()
         cloudStatus = {.state = DAVSyncStatus::State::failed, .failure = *failure, .lastSync = cloudStatus().lastSync};
     else
         cloudStatus = {.state = DAVSyncStatus::State::ok, .lastSync = wholeMinute(clock())};
+    // The deletions of files that this sync has confirmed.
+    if (!expired)
+        co_await sendOwedBlobDeletions();
 }
 
 void AppState::showMerged(const MergeReport& report)

@@ -168,8 +168,10 @@ bool AppState::takeNotebook(const QString& path, std::optional<NotebookFile::Fai
         return false;
     }
 
-    // The service may know any id as deleted, and would then take the restored note away again.
-    const auto isTaken = [this](const QString& id) { return cloudEmail() || notes.contains(id); };
+    // The service may know any id as deleted, and would then take the restored note away again. The store says whether
+    // an account is signed in, also at the start, before the keyring has given its token.
+    const bool signedIn = !db.meta(MetaKey::cloudEmail).value_or("").isEmpty();
+    const auto isTaken = [&](const QString& id) { return signedIn || notes.contains(id); };
     Notebook imported = payload->notebook;
     imported.name = SeedData::notebookName(imported.name);
     const bool written = db.transaction([&] {

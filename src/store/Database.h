@@ -22,6 +22,7 @@ inline constexpr auto cloudVault = "cloud_vault";
 inline constexpr auto cloudVaultDirty = "cloud_vault_dirty";
 inline constexpr auto cloudVaultUpdated = "cloud_vault_updated";
 inline constexpr auto cloudUnencrypted = "cloud_unencrypted";
+inline constexpr auto cloudBlobDeletions = "cloud_blob_deletions";
 } // namespace MetaKey
 
 /// A note with its place in the list.
@@ -29,10 +30,11 @@ struct NoteRow {
     Note note;
     qint64 position = 0;
 
-    /// The order of the note list: by position, then by age.
+    /// The order of the note list: by position, then by age, then by id.
     bool precedes(const NoteRow& other) const
     {
-        return std::tie(position, note.created) < std::tie(other.position, other.note.created);
+        // The id settles a tie alike on every device, where rows made elsewhere at the same moment meet.
+        return std::tie(position, note.created, note.id) < std::tie(other.position, other.note.created, other.note.id);
     }
 
     bool operator==(const NoteRow&) const = default;
@@ -115,6 +117,12 @@ public:
     std::optional<QList<std::pair<QString, QString>>> attachmentsWithoutNote();
     /// The note of a live attachment, if that note is live.
     Lookup<QString> liveNoteOfAttachment(const QString& id);
+    /// Whether the row is a tombstone. Nothing when the store holds no row of that id at all.
+    Lookup<bool> isDeleted(Table table, const QString& id);
+    /// The tombstones of a note's attachments that were deleted at `since` or later.
+    std::optional<QStringList> attachmentsDeletedSince(const QString& noteID, Timestamp since);
+    /// Makes a tombstone live again and newer than its deletion, so that it goes out again.
+    [[nodiscard]] bool restoreDeleted(Table table, const QString& id);
 
     // Sync records (DatabaseSync.cpp). A kind that names no table is ignored.
     static bool isContentKind(const QString& kind);

@@ -117,8 +117,8 @@ bool Database::setNoteOrder(const QStringList& ids)
 
 std::optional<QList<Notebook>> Database::loadNotebooks()
 {
-    return query(
-        "SELECT id,name,color,position FROM notebooks WHERE deleted=0 ORDER BY position, name", {}, [](const Row& row) {
+    return query("SELECT id,name,color,position FROM notebooks WHERE deleted=0 ORDER BY position, name, id", {},
+        [](const Row& row) {
             return Notebook{
                 .id = row.text(0), .name = row.text(1), .colorHex = row.text(2), .position = row.integer(3)};
         });
@@ -152,7 +152,7 @@ std::optional<QList<Note>> Database::loadNotes()
 
 std::optional<QList<Todo>> Database::loadTodos()
 {
-    return query("SELECT id,text,done,grp,due,prio,tag,hidden FROM todos WHERE deleted=0 ORDER BY position", {},
+    return query("SELECT id,text,done,grp,due,prio,tag,hidden FROM todos WHERE deleted=0 ORDER BY position, id", {},
         [](const Row& row) {
             return Todo{.id = row.text(0),
                 .text = row.text(1),
@@ -167,7 +167,7 @@ std::optional<QList<Todo>> Database::loadTodos()
 
 std::optional<QList<PlannerEvent>> Database::loadEvents()
 {
-    return query("SELECT id,weekday,time,title,color FROM events WHERE deleted=0 ORDER BY weekday, position", {},
+    return query("SELECT id,weekday,time,title,color FROM events WHERE deleted=0 ORDER BY weekday, position, id", {},
         [](const Row& row) {
             return PlannerEvent{.id = row.text(0),
                 .weekday = static_cast<int>(row.integer(1)),
@@ -179,8 +179,8 @@ std::optional<QList<PlannerEvent>> Database::loadEvents()
 
 std::optional<QList<Attachment>> Database::loadAttachments(const QString& noteID)
 {
-    return query(
-        "SELECT id,note_id,filename,mime,size,created FROM attachments WHERE note_id=? AND deleted=0 ORDER BY created",
+    return query("SELECT id,note_id,filename,mime,size,created FROM attachments WHERE note_id=? AND deleted=0 ORDER BY "
+                 "created, id",
         {noteID}, [](const Row& row) {
             return Attachment{.id = row.text(0),
                 .noteID = row.text(1),
@@ -221,6 +221,24 @@ Lookup<QString> Database::liveNoteOfAttachment(const QString& id)
     return queryOne("SELECT notes.id FROM attachments JOIN notes ON notes.id=attachments.note_id"
                     " WHERE attachments.id=? AND attachments.deleted=0 AND notes.deleted=0",
         {id}, [](const Row& row) { return row.text(0); });
+}
+
+Lookup<bool> Database::isDeleted(Table table, const QString& id)
+{
+    return queryOne(
+        "SELECT deleted FROM " + nameOf(table) + " WHERE id=?", {id}, [](const Row& row) { return row.flag(0); });
+}
+
+std::optional<QStringList> Database::attachmentsDeletedSince(const QString& noteID, Timestamp since)
+{
+    return query("SELECT id FROM attachments WHERE note_id=? AND deleted=1 AND updated>=?", {noteID, since},
+        [](const Row& row) { return row.text(0); });
+}
+
+bool Database::restoreDeleted(Table table, const QString& id)
+{
+    return run("UPDATE " + nameOf(table) + " SET deleted=0, dirty=1, updated=updated+? WHERE id=? AND deleted=1",
+        {updateStep, id});
 }
 
 } // namespace penvar

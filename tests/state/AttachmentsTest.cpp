@@ -48,8 +48,9 @@ TEST_F(Attachments, TravelSealedAndGoWithTheirNote)
 
     cloud.fault = {};
     a->deleteNote(note);
-    EXPECT_TRUE(waitUntil([&] { return a->cloudUsed() == 0; }));
+    EXPECT_EQ(account().blobs.size(), 1) << "until the service has confirmed the deletion";
     ASSERT_TRUE(a.sync() && b.sync());
+    EXPECT_TRUE(waitUntil([&] { return a->cloudUsed() == 0 && account().blobs.isEmpty(); }));
     EXPECT_THAT(*b->db.attachmentIDs(note), IsEmpty());
     EXPECT_THAT(cache(a) + cache(b), IsEmpty());
 }

@@ -1,3 +1,5 @@
+#include "cloud/BlobDeletions.h"
+#include "cloud/CloudKeychain.h"
 #include "platform/Files.h"
 #include "support/CloudFixture.h"
 
@@ -184,8 +186,8 @@ TEST_F(CloudTwoDevices, ADeletedNoteThatComesBackBringsItsFileBack)
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(b.folder.filePath("Attachments/" + attachment)); }));
 
     ASSERT_TRUE(a->deleteNote(note));
-    ASSERT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
     ASSERT_TRUE(a.sync());
+    ASSERT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
     b->selectedNoteID = note;
     b->updateSelectedBody(b->selectedNote()->body + "\nvon B");
     b->flushNotePersist();
@@ -198,6 +200,155 @@ TEST_F(CloudTwoDevices, ADeletedNoteThatComesBackBringsItsFileBack)
         EXPECT_TRUE((*device)->notes.find(note)->body.endsWith("\nvon B"));
         EXPECT_EQ(finish((*device)->attachmentData(attachment)), bytes);
     }
+}
+
+TEST_F(CloudTwoDevices, ANoteDeletedOfflineThatTheOtherEditedFirstKeepsItsFileOnBoth)
+{
+    encryptBoth();
+    const QByteArray bytes(4000, 'y');
+    ASSERT_EQ(finish(a->addAttachment(writeFile(a, "Plan.txt", bytes), note)), AttachmentResult::success);
+    const QString attachment = liveAttachments(a, note).value(0);
+    syncBoth(1);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(b.folder.filePath("Attachments/" + attachment)); }));
+
+    // A deletes the note while it cannot reach the service, and B's later edit gets there first.
+    ASSERT_TRUE(a->deleteNote(note));
+    b.now = a.now.value() + 4;
+    b->selectedNoteID = note;
+    b->updateSelectedBody(b->selectedNote()->body + "\nvon B");
+    b->flushNotePersist();
+    ASSERT_TRUE(b.sync());
+    ASSERT_TRUE(a.sync());
+
+    syncBoth();
+    EXPECT_TRUE(account().blobs.contains(attachment));
+    for (CloudDevice* device : {&a, &b}) {
+        EXPECT_EQ(liveAttachments(*device, note), QStringList{attachment});
+        EXPECT_TRUE((*device)->notes.find(note)->body.endsWith("\nvon B"));
+        EXPECT_EQ(finish((*device)->attachmentData(attachment)), bytes);
+    }
+    EXPECT_THAT(*BlobDeletions::load(a->db), IsEmpty()) << "the deletion of its blob is no longer owed";
+}
+
+TEST_F(CloudTwoDevices, AFileDeletedWhileTheServiceFailsLeavesItLaterAlsoAfterARestart)
+{
+    encryptBoth();
+    ASSERT_EQ(
+        finish(a->addAttachment(writeFile(a, "Film.mp4", QByteArray(10'000, 'f')), note)), AttachmentResult::success);
+    syncBoth(1);
+
+    inject(Fault::droppedRequest, "/");
+    ASSERT_TRUE(a->deleteNote(note));
+    EXPECT_FALSE(a.sync());
+    inject(Fault::serverError, "/api/blob");
+    ASSERT_TRUE(a.sync());
+    ASSERT_EQ(account().blobs.size(), 1) << "the deletion of the blob failed";
+
+    cloud.fault = {};
+    a.restart();
+    a->cloudAutoSyncEnabled = false;
+    ASSERT_TRUE(a.sync() && b.sync());
+    EXPECT_THAT(account().blobs, IsEmpty());
+    EXPECT_TRUE(waitUntil([&] { return a->cloudUsed() == 0 && b->cloudUsed() == 0; }));
+    EXPECT_THAT(*BlobDeletions::load(a->db), IsEmpty());
+}
+
+TEST_F(CloudTwoDevices, RecordsThatADeviceRefusedMoveAndDeleteNothingAtItsLaterMerges)
+{
+    encryptBoth();
+    ASSERT_TRUE(a->addNotebook("Projekte"));
+    const QString projects = a->notebooks().last().id;
+    a->selectedNotebookID = projects;
+    QStringList made;
+    for (int index = 0; index < 2; ++index) {
+        a.now = a.now.value() + 1;
+        ASSERT_TRUE(a->createNote());
+        made += a->selectedNoteID();
+    }
+    const QString& kept = made[0];
+    const QString& sealedElsewhere = made[1];
+    ASSERT_EQ(finish(a->addAttachment(writeFile(a, "Plan.txt", "plan"), sealedElsewhere)), AttachmentResult::success);
+    const QString attachment = liveAttachments(a, sealedElsewhere).value(0);
+    ASSERT_TRUE(a.sync());
+
+    // Damaged, or sealed by a service that is not to be trusted.
+    for (const auto& [kind, id] : {std::pair<QString, QString>{"notebook", projects}, {"note", sealedElsewhere}}) {
+        QJsonObject record = account().record(kind, id);
+        record["updated"] = record["updated"].toDouble() + 1;
+        record["data"] = QJsonObject{{"e2ee", 2}};
+        account().store(record);
+    }
+    EXPECT_FALSE(b.sync());
+    ASSERT_EQ(b->notes.find(kept)->notebookID, projects);
+
+    // B's next merges have nothing of the two to go by.
+    ASSERT_TRUE(b->createNote());
+    b.sync();
+    b.sync();
+    a.sync();
+    for (CloudDevice* device : {&a, &b}) {
+        EXPECT_EQ((*device)->notes.find(kept)->notebookID, projects);
+        EXPECT_THAT(*(*device)->db.attachmentIDs(sealedElsewhere), testing::ElementsAre(attachment));
+        EXPECT_EQ((*device)->db.isDeleted(Database::Table::attachments, attachment).value_or(true), false);
+    }
+    EXPECT_EQ(liveAttachments(a, sealedElsewhere), QStringList{attachment});
+    EXPECT_TRUE(account().blobs.contains(attachment));
+}
+
+TEST_F(CloudTwoDevices, TasksAndPlannerEntriesAddedOnBothAtOnceStandInOneOrderOnBoth)
+{
+    a.signIn();
+    b.signIn();
+    syncBoth();
+    // Each takes the count of its own rows as the new one's place, so the two share one.
+    ASSERT_TRUE(a->addTodo({.text = "Neu von A"}) && b->addTodo({.text = "Neu von B"}));
+    ASSERT_TRUE(
+        a->addPlannerEvent({.weekday = 2, .title = "Von A"}) && b->addPlannerEvent({.weekday = 2, .title = "Von B"}));
+    syncBoth();
+
+    const auto order = [](CloudDevice& device) {
+        QStringList ids;
+        for (const Todo& todo : device->todos())
+            ids += todo.id;
+        for (const PlannerEvent& event : device->events())
+            ids += event.id;
+        return ids;
+    };
+    EXPECT_EQ(order(a), order(b));
+    EXPECT_EQ(a->todos().size(), b->todos().size());
+}
+
+TEST_F(CloudTwoDevices, ANotebookFileOpenedAtTheStartKeepsEveryNoteOnBoth)
+{
+    a.signIn();
+    b.signIn();
+    syncBoth();
+    // A note that A makes, saves into a notebook file and deletes: the service knows its id as deleted.
+    ASSERT_TRUE(a->createNote());
+    const QString deleted = a->selectedNoteID();
+    const QString notebook = a->notes.find(deleted)->notebookID;
+    const QString file = a.folder.filePath("arbeit.penvar");
+    ASSERT_TRUE(a->exportNotebook(notebook, file));
+    const qsizetype inFile = a->notes.ids(notebook).size();
+    ASSERT_TRUE(a->deleteNote(deleted));
+    syncBoth();
+
+    // B starts with the file before the keyring has handed over the token, then once it has.
+    const QString token = b.secrets.cached(CloudKeychain::token).value();
+    ASSERT_TRUE(finish(b.secrets.remove(CloudKeychain::token)));
+    b.restart();
+    ASSERT_FALSE(b->cloudEmail());
+    b->openFiles({file});
+    const QString opened = b->selectedNotebookID().value();
+    ASSERT_EQ(b->notes.ids(opened).size(), inFile);
+    ASSERT_TRUE(finish(b.secrets.write(CloudKeychain::token, token)));
+    b.restart();
+    b->cloudAutoSyncEnabled = false;
+    syncBoth();
+
+    EXPECT_EQ(b->notes.ids(opened).size(), inFile);
+    EXPECT_EQ(a->notes.ids(opened).size(), inFile);
+    EXPECT_EQ(content(a), content(b));
 }
 
 TEST_F(CloudTwoDevices, AFullAccountIsKnownToTheOtherDeviceBeforeItReadsAFile)
