@@ -185,8 +185,9 @@ private:
     }
 
     /// A note that this device deleted, and that came back with a newer edit from another device, brings back the
-    /// files that were deleted with it. The service still holds their blobs: they go only once a deletion is
-    /// confirmed.
+    /// files that were deleted with it: those whose tombstones are still here, unconfirmed. Their times cannot tell,
+    /// since a note's time may run ahead of the clock. The service still holds their blobs: they go only once a
+    /// deletion is confirmed.
     bool bringBackFilesOfReturnedNotes()
     {
         for (const CloudRecord* sent : std::as_const(m_sent)) {
@@ -197,7 +198,7 @@ private:
                 return false;
             if (!deleted || *deleted)
                 continue;
-            const auto files = m_db.attachmentsDeletedSince(sent->id, sent->updated);
+            const auto files = m_db.deletedAttachmentsOf(sent->id);
             if (!files)
                 return false;
             for (const QString& id : *files) {

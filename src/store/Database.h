@@ -119,8 +119,8 @@ public:
     Lookup<QString> liveNoteOfAttachment(const QString& id);
     /// Whether the row is a tombstone. Nothing when the store holds no row of that id at all.
     Lookup<bool> isDeleted(Table table, const QString& id);
-    /// The tombstones of a note's attachments that were deleted at `since` or later.
-    std::optional<QStringList> attachmentsDeletedSince(const QString& noteID, Timestamp since);
+    /// The tombstones of a note's attachments that are still kept, since their deletion has not been confirmed.
+    std::optional<QStringList> deletedAttachmentsOf(const QString& noteID);
     /// Makes a tombstone live again and newer than its deletion, so that it goes out again.
     [[nodiscard]] bool restoreDeleted(Table table, const QString& id);
 

@@ -229,9 +229,9 @@ Lookup<bool> Database::isDeleted(Table table, const QString& id)
         "SELECT deleted FROM " + nameOf(table) + " WHERE id=?", {id}, [](const Row& row) { return row.flag(0); });
 }
 
-std::optional<QStringList> Database::attachmentsDeletedSince(const QString& noteID, Timestamp since)
+std::optional<QStringList> Database::deletedAttachmentsOf(const QString& noteID)
 {
-    return query("SELECT id FROM attachments WHERE note_id=? AND deleted=1 AND updated>=?", {noteID, since},
+    return query("SELECT id FROM attachments WHERE note_id=? AND deleted=1", {noteID},
         [](const Row& row) { return row.text(0); });
 }
 

@@ -205,6 +205,14 @@ TEST_F(CloudTwoDevices, ADeletedNoteThatComesBackBringsItsFileBack)
 TEST_F(CloudTwoDevices, ANoteDeletedOfflineThatTheOtherEditedFirstKeepsItsFileOnBoth)
 {
     encryptBoth();
+    const auto edit = [&](const QString& text) {
+        b->selectedNoteID = note;
+        b->updateSelectedBody(b->selectedNote()->body + text);
+        b->flushNotePersist();
+    };
+    // The note was last written where the clock runs ahead, so its time is later than the file's.
+    edit("\nvorab");
+    syncBoth(1);
     const QByteArray bytes(4000, 'y');
     ASSERT_EQ(finish(a->addAttachment(writeFile(a, "Plan.txt", bytes), note)), AttachmentResult::success);
     const QString attachment = liveAttachments(a, note).value(0);
@@ -213,10 +221,8 @@ TEST_F(CloudTwoDevices, ANoteDeletedOfflineThatTheOtherEditedFirstKeepsItsFileOn
 
     // A deletes the note while it cannot reach the service, and B's later edit gets there first.
     ASSERT_TRUE(a->deleteNote(note));
-    b.now = a.now.value() + 4;
-    b->selectedNoteID = note;
-    b->updateSelectedBody(b->selectedNote()->body + "\nvon B");
-    b->flushNotePersist();
+    b.now = b.now.value() + 4;
+    edit("\nvon B");
     ASSERT_TRUE(b.sync());
     ASSERT_TRUE(a.sync());
 
