@@ -1,11 +1,10 @@
 #include "caldav/EventEdits.h"
 
 #include "caldav/ICal.h"
+#include "caldav/Recurrence.h"
 #include "platform/Dates.h"
 
 #include <QUuid>
-
-#include <cmath>
 
 namespace penvar::EventEdits {
 namespace {
@@ -78,29 +77,32 @@ CalEvent rebased(const CalEvent& opened, const CalEvent& draft, CalEvent current
 
 CalEvent appliedToSeries(const CalEvent& occurrence, CalEvent master)
 {
-    // A series of another zone stands at different local times in summer and in winter. The time that the user chose
-    // is meant for the season of the occurrence.
-    const QTime scheduled = Dates::local(occurrence.recurrenceID.value_or(master.start)).time();
-    const Timestamp drift = std::remainder(scheduled.secsTo(Dates::local(master.start).time()), Dates::secondsPerDay);
-    const QDate firstDay = Dates::localDate(master.start - drift);
+    // The series moves on its own wall clock, which need not be ours: one of another zone stands at different local
+    // times in summer and in winter, and the time that the user chose is meant for the season of the occurrence.
+    const ICalTime first = Series(master).start();
+    const Timestamp scheduled = occurrence.recurrenceID.value_or(master.start);
+    const WallTime scheduledDay = midnightOf(first.zone.wall(scheduled));
 
     ICal::copyFields(occurrence, master);
     if (occurrence.allDay) {
+        const QDate firstDay =
+            dateOf(first.value.wall).addDays(dateOf(scheduledDay).daysTo(Dates::localDate(scheduled)));
         master.start = Dates::startOfDay(firstDay);
         master.end = Dates::startOfDay(firstDay.addDays(dayCount(occurrence)));
-    } else {
-        const QTime chosen = Dates::local(occurrence.start).time();
-        const QTime time(chosen.hour(), chosen.minute());
-        const Timestamp movedOn = Dates::movedOnAt(firstDay, time);
-        // The first day may skip the time that the other days keep.
-        if (drift == 0 && movedOn != Dates::at(firstDay, time)) {
-            master.start = movedOn;
-            master.skippedStartTime = time;
-        } else {
-            master.start = Dates::at(firstDay, time) + drift;
-        }
-        master.end = master.start + (occurrence.end - occurrence.start);
+        return master;
     }
+    // A time of day left as it was keeps the written start, which the first day may read as later than the others do.
+    const QTime chosen = Dates::local(occurrence.start).time();
+    const QTime was = Dates::local(scheduled).time();
+    WallTime start = first.value.wall;
+    if (chosen.hour() != was.hour() || chosen.minute() != was.minute()) {
+        const Timestamp onItsDay = Dates::at(Dates::localDate(scheduled), QTime(chosen.hour(), chosen.minute()));
+        start = midnightOf(first.value.wall) + (first.zone.wall(onItsDay) - scheduledDay);
+    }
+    master.start = first.zone.instant(start);
+    master.end = master.start + (occurrence.end - occurrence.start);
+    if (first.zone.wall(master.start) != start)
+        master.skippedStartTime = QTime(0, 0).addSecs(int((start - midnightOf(start)).count()));
     return master;
 }
 

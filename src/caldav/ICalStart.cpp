@@ -1,7 +1,6 @@
 #include "caldav/ICalStart.h"
 
 #include "caldav/VTimeZone.h"
-#include "platform/Dates.h"
 
 namespace penvar::ICal {
 namespace {
@@ -39,10 +38,12 @@ ICalTime prepareStart(ICalText& object, const CalEvent& event)
         return ICalTime::date(event.start);
     const auto current = masterStart(object);
     ICalTime start = current && !current->isDate() ? current->at(event.start) : inSystemZone(event.start);
-    // A time that the clock skips is read as the time that it moved on to, on that day alone.
-    if (event.skippedStartTime && start.zoneName == QString::fromUtf8(QTimeZone::systemTimeZoneId())) {
+    // A time that the object's clock skips is read as the time that it moved on to, on that day alone.
+    if (event.skippedStartTime) {
         const auto time = std::chrono::seconds(event.skippedStartTime->msecsSinceStartOfDay() / 1000);
-        start = start.at(midnightOf(Dates::localDate(event.start)) + time);
+        const ICalTime skipped = start.at(midnightOf(start.value.wall) + time);
+        if (skipped.instant() == event.start)
+            start = skipped;
     }
     defineZone(object, start);
     return start;

@@ -27,6 +27,8 @@ public:
     explicit Series(const CalEvent& master);
 
     const CalEvent& master() const { return m_master; }
+    /// The first start on the wall clock that the series repeats on, as its text writes it.
+    const ICalTime& start() const { return m_start; }
 
     /// The scheduled starts of the first `limit` occurrences that overlap the window, those of the rule and the added
     /// dates together, without the excluded dates.

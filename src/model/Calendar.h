@@ -61,9 +61,9 @@ struct CalEvent {
     /// The start that an occurrence has in its series. Only the copies that a series makes of itself for display carry
     /// it; it is never stored.
     std::optional<Timestamp> recurrenceID;
-    /// A time of day that the clock skips on the first day of a series, which has moved `start` on by the skip. An edit
-    /// of the whole series sets it, so that the series is written with that time and its other days keep it. It is
-    /// never stored.
+    /// A time of day that the clock of a series' own zone skips on its first day, which has moved `start` on by the
+    /// skip. An edit of the whole series sets it, so that the series is written with that time and its other days keep
+    /// it. It is never stored.
     std::optional<QTime> skippedStartTime;
 
     /// Whether this is one shown occurrence of a series, rather than a single event or a stored row.

@@ -86,5 +86,56 @@ TEST(EventEdits, aSeriesRetimedIntoTheHourThatItsFirstDaySkipsKeepsThatTimeOnThe
     EXPECT_TRUE(retimedSeries.rawICS.contains("\r\nDTSTART;TZID=Europe/Berlin:20270328T023000\r\n"));
 }
 
+TEST(EventEdits, aSeriesWhoseFirstDaySkipsItsTimeKeepsItOnARenameAndTakesARetimeInEveryZone)
+{
+    // Each names Berlin's clock, on which summer time begins on the series' first day, 28 March, at 02:00.
+    const std::pair<QString, QString> zones[] = {
+        {";TZID=Europe/Berlin", ""},
+        {";TZID=Europe/Paris", ""},
+        {";TZID=W. Europe Standard Time", ""},
+        {";TZID=\"(UTC+01:00) Office\"",
+            "BEGIN:VTIMEZONE|TZID:(UTC+01:00) Office|"
+            "BEGIN:STANDARD|DTSTART:16011028T030000|TZOFFSETFROM:+0200|TZOFFSETTO:+0100|"
+            "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10|END:STANDARD|"
+            "BEGIN:DAYLIGHT|DTSTART:16010325T020000|TZOFFSETFROM:+0100|TZOFFSETTO:+0200|"
+            "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3|END:DAYLIGHT|END:VTIMEZONE|"},
+        {"", ""},
+    };
+    // The series' first start, the occurrence opened, its new times (none for a new title alone), the lines written.
+    // An occurrence moved to another day at the same time of day leaves the series' times alone.
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"20270328T100000", "2027-04-04 10:00", "2027-04-04 02:30 2027-04-04 03:30",
+            "DTSTART%1:20270328T023000 DTEND%1:20270328T043000"},
+        {"20270328T023000", "2027-03-28 03:30", "", "DTSTART%1:20270328T023000 DTEND%1:20270328T043000"},
+        {"20270328T023000", "2027-04-11 02:30", "", "DTSTART%1:20270328T023000 DTEND%1:20270328T043000"},
+        {"20270328T023000", "2027-03-28 03:30", "2027-03-29 03:30 2027-03-29 04:30",
+            "DTSTART%1:20270328T023000 DTEND%1:20270328T043000"},
+        {"20270328T023000", "2027-03-28 03:30", "2027-03-28 10:30 2027-03-28 11:30",
+            "DTSTART%1:20270328T103000 DTEND%1:20270328T113000"},
+        {"20270328T023000", "2027-04-11 02:30", "2027-04-11 10:30 2027-04-11 11:30",
+            "DTSTART%1:20270328T103000 DTEND%1:20270328T113000"},
+    };
+    for (const auto& [zone, definition] : zones) {
+        for (const auto& [first, slot, times, expected] : cases) {
+            const CalEvent series = rowFrom(vcalendar(
+                definition + vevent("DTSTART" + zone + ':' + first + "|DURATION:PT1H|RRULE:FREQ=WEEKLY;COUNT=6")));
+            CalEvent draft = Series(series).occurrence(localTime(slot));
+            draft.summary = "Serie2";
+            if (*times) {
+                draft.start = localTime(QString(times).section(' ', 0, 1));
+                draft.end = localTime(QString(times).section(' ', 2, 3));
+            }
+            const CalEvent saved = EventEdits::changed(series, EventEdits::appliedToSeries(draft, series), 0);
+            const ICalText written(saved.rawICS);
+            const auto line = [&](const char16_t* name) {
+                const ICalLine* found = written.master()->find(name);
+                return found ? found->name + found->parameters + ':' + found->value : QString();
+            };
+            EXPECT_EQ(line(u"DTSTART") + ' ' + line(u"DTEND"), QString(expected).arg(zone))
+                << (zone + ' ' + first + ' ' + slot + ' ' + times).toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace penvar
