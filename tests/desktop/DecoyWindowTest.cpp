@@ -147,5 +147,24 @@ TEST_F(DecoyWindow, AnAlertThatComesMeanwhileWaitsForTheDecoyToGo)
     EXPECT_TRUE(escapeTo(mainWindow)) << "and its own Escape closes it";
 }
 
+TEST_F(DecoyWindow, EndsADragUnderWayAtTheWidthShownAndTheNextDragStartsThere)
+{
+    start();
+    // The right edge of the note list, 300 wide beside the navigation's 250.
+    desktop.xdotool({"mousemove", "--window", mainWindow, "552", "400", "mousedown", "1"});
+    desktop.xdotool({"mousemove_relative", "--", "60", "0"});
+    ASSERT_FALSE(showDecoy().isEmpty());
+    desktop.xdotool({"mouseup", "1"});
+    ASSERT_TRUE(escapeTo(mainWindow));
+    EXPECT_TRUE(waitUntil([&] { return desktop.storedSetting("noteListWidth") == 360; }))
+        << desktop.storedSetting("noteListWidth").toDouble();
+
+    desktop.xdotool({"mousemove", "--window", mainWindow, "612", "400", "mousedown", "1"});
+    desktop.xdotool({"mousemove_relative", "--", "-10", "0"});
+    desktop.xdotool({"mouseup", "1"});
+    EXPECT_TRUE(waitUntil([&] { return desktop.storedSetting("noteListWidth") == 350; }))
+        << desktop.storedSetting("noteListWidth").toDouble();
+}
+
 } // namespace
 } // namespace penvar
