@@ -2,6 +2,7 @@
 #include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "state/AppState.h"
+#include "state/FileList.h"
 
 #include <QFileInfo>
 
@@ -135,7 +136,7 @@ std::optional<QString> AppState::takeMarkdownFiles(
             .message =
                 (notOpened.size() == 1 ? loc("Diese Datei wurde nicht geöffnet:", "This file was not opened:")
                                        : loc("Diese Dateien wurden nicht geöffnet:", "These files were not opened:"))
-                + "\n" + lines.join(u'\n')});
+                + "\n" + fileList(lines)});
     }
     if (lastID)
         noteListChanged();
