@@ -43,10 +43,7 @@ int showWindow(const QString& baseDir, SingleInstance& instance)
     MainWindow window(state);
     window.onClosed = leave;
     window.show();
-    instance.onHandOver = [&](const QStringList& paths) {
-        state.openFiles(paths);
-        window.bringToFront();
-    };
+    instance.onHandOver = [&window](const QStringList& paths) { window.openFiles(paths); };
 
     const int exitCode = QApplication::exec();
     return state.prepareToQuit() ? exitCode : EXIT_FAILURE;

@@ -38,6 +38,13 @@ MainWindow::MainWindow(AppState& state)
     observe(this, [this] { showAlerts(); });
 }
 
+void MainWindow::openFiles(const QStringList& paths)
+{
+    if (const auto destination = m_state.takeFiles(paths))
+        ModalWindow::whenNoneOpen(this, [this, shown = *destination] { m_state.showOpened(shown); });
+    bringToFront();
+}
+
 void MainWindow::bringToFront()
 {
     // The decoy keeps the keyboard, and nothing of the program shows beside it.
@@ -45,7 +52,10 @@ void MainWindow::bringToFront()
         return;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
-    activateWindow();
+    // A sheet in front keeps the keyboard.
+    QWidget* front = ModalWindow::current() ? ModalWindow::current() : this;
+    front->raise();
+    front->activateWindow();
 }
 
 void MainWindow::paintEvent(QPaintEvent*)

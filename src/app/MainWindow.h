@@ -12,6 +12,9 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(AppState& state);
 
+    /// Takes files that a second start hands over, and comes to the front. The last is shown once no sheet is open:
+    /// its screen would take the place of the sheet's owner, and the sheet would close with what was typed into it.
+    void openFiles(const QStringList& paths);
     void bringToFront();
 
     /// Called when the window has been closed, with everything saved or knowingly given up.

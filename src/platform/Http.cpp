@@ -147,14 +147,26 @@ private:
     QMetaObject::Connection m_arrived;
 };
 
-/// Qt's text for a failed handshake says so twice before it comes to the reason, in German as in English: "SSL
-/// handshake failed: Error during SSL handshake: error:0A00010B:SSL routines::wrong version number". The reason follows
-/// the last colon and space.
-QString handshakeFailure(const QString& text)
-{
-    const qsizetype lastColon = text.lastIndexOf(": ");
-    return lastColon < 0 ? text : text.mid(lastColon + 2);
-}
+/// Whether the server's certificate was found wanting. Qt says so only on the way, and then fails the handshake.
+class CertificateCheck {
+public:
+    explicit CertificateCheck(QNetworkReply* reply)
+        : m_connection(QObject::connect(reply, &QNetworkReply::sslErrors, reply, [this] { m_failed = true; }))
+    {
+    }
+
+    /// The reply may outlive the waiter when the `Http` goes away.
+    ~CertificateCheck() { QObject::disconnect(m_connection); }
+
+    CertificateCheck(const CertificateCheck&) = delete;
+    CertificateCheck& operator=(const CertificateCheck&) = delete;
+
+    bool hasFailed() const { return m_failed; }
+
+private:
+    bool m_failed = false;
+    QMetaObject::Connection m_connection;
+};
 
 /// Stops a reply that has not finished by the deadline, however steadily its answer trickles in.
 class Deadline {
@@ -181,7 +193,47 @@ private:
     bool m_passed = false;
 };
 
-HttpResponse responseOf(QNetworkReply& reply, BoundedBody& body, const Deadline& deadline)
+/// Why no answer came, in a sentence of each language that names the server. Qt's own text is worded in the language
+/// that was in effect at the time, and for a failed handshake it carries the code of the TLS library.
+HttpError transportFailure(const QNetworkReply& reply, const CertificateCheck& certificate)
+{
+    const QUrl& url = reply.url();
+    const QString server = url.port() < 0 ? url.host() : url.host() + ':' + QString::number(url.port());
+    const auto failure = [&server](const Wording& description, HttpError::Kind kind = HttpError::Kind::failed) {
+        return HttpError(description.arg(server), kind);
+    };
+    using enum HttpError::Kind;
+    switch (reply.error()) {
+    case QNetworkReply::SslHandshakeFailedError:
+        if (certificate.hasFailed()) {
+            return failure({"Das Zertifikat von %1 ist nicht vertrauenswürdig, daher kam keine verschlüsselte "
+                            "Verbindung zustande.",
+                               "The certificate of %1 is not trusted, so no encrypted connection was made."},
+                insecure);
+        }
+        return failure(
+            {"Keine verschlüsselte Verbindung zu %1 möglich.", "No encrypted connection to %1 could be made."},
+            insecure);
+    case QNetworkReply::ConnectionRefusedError:
+        return failure({"Die Verbindung zu %1 wurde abgelehnt.", "The connection to %1 was refused."}, refused);
+    case QNetworkReply::HostNotFoundError:
+        return failure({"Der Server %1 wurde nicht gefunden.", "The server %1 was not found."});
+    case QNetworkReply::TimeoutError:
+        return failure({"Der Server %1 antwortet nicht.", "The server %1 does not answer."});
+    default: break;
+    }
+    if (reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return failure({"Die Antwort von %1 brach ab.", "The answer of %1 broke off."});
+    if (reply.error() == QNetworkReply::RemoteHostClosedError) {
+        return failure({"Der Server %1 hat die Verbindung beendet, ohne zu antworten.",
+                           "The server %1 closed the connection without answering."},
+            closed);
+    }
+    return failure({"Die Verbindung zu %1 ist fehlgeschlagen.", "The connection to %1 failed."});
+}
+
+HttpResponse responseOf(
+    QNetworkReply& reply, BoundedBody& body, const Deadline& deadline, const CertificateCheck& certificate)
 {
     if (body.isTooLarge())
         throw HttpError::answerTooLarge(reply.url());
@@ -191,24 +243,10 @@ HttpResponse responseOf(QNetworkReply& reply, BoundedBody& body, const Deadline&
     if (reply.error() == QNetworkReply::OperationCanceledError)
         throw HttpError({"Die Anfrage hat zu lange gedauert.", "The request timed out."});
 
-    if (reply.error() == QNetworkReply::SslHandshakeFailedError)
-        throw HttpError(Wording{"Keine verschlüsselte Verbindung zu %1 möglich (%2).",
-                            "No encrypted connection to %1 could be made (%2)."}
-                            .arg(reply.url().host())
-                            .arg(handshakeFailure(reply.errorString())),
-            HttpError::Kind::insecure);
-
-    if (reply.error() == QNetworkReply::ConnectionRefusedError)
-        throw HttpError(Wording::verbatim(reply.errorString()), HttpError::Kind::refused);
-    if (reply.error() == QNetworkReply::RemoteHostClosedError
-        && !reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        throw HttpError(Wording::verbatim(reply.errorString()), HttpError::Kind::closed);
-
     // Qt counts an error status as an error. With any other status, an error means that the body broke off.
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 0 || (status < 400 && reply.error() != QNetworkReply::NoError))
-        // Qt words it, in the language that was in effect when the request failed.
-        throw HttpError(Wording::verbatim(reply.errorString()));
+        throw transportFailure(reply, certificate);
 
     HttpResponse response{.status = status, .url = reply.url(), .headers = {}, .body = body.taken(reply)};
     if (body.isTooLarge())
@@ -294,12 +332,13 @@ QCoro::Task<HttpResponse> Http::send(HttpRequest request)
         Finished finished{start(request), &m_waiting};
         BoundedBody body(finished.reply, request.maxAnswerSize);
         const Deadline late(finished.reply, deadline);
+        const CertificateCheck certificate(finished.reply);
         co_await finished;
         finished.reply->deleteLater();
         if (m_closing)
             throw Cancelled();
 
-        HttpResponse response = responseOf(*finished.reply, body, late);
+        HttpResponse response = responseOf(*finished.reply, body, late, certificate);
         if (!isRedirect(response))
             co_return response;
 

@@ -3,6 +3,7 @@
 #include "model/RecordID.h"
 #include "platform/FileLimits.h"
 #include "platform/Files.h"
+#include "state/FileList.h"
 #include "store/FirstRun.h"
 #include "store/LegacyImport.h"
 
@@ -78,10 +79,10 @@ void AppState::loadOrSeed()
     // One sentence for one file, another for several, each file on a line of its own.
     const auto listed = [this](const QStringList& names, const Wording& one, const Wording& several,
                             const std::function<QString(const QString&)>& note = {}) {
-        QString message = loc(names.size() == 1 ? one : several);
+        QStringList lines;
         for (const QString& name : names)
-            message += "\n" + QDir(baseDir).filePath(name) + (note ? note(name) : QString());
-        return message;
+            lines.append(QDir(baseDir).filePath(name) + (note ? note(name) : QString()));
+        return loc(names.size() == 1 ? one : several) + "\n" + fileList(lines);
     };
     if (!seeding.unreadable.isEmpty()) {
         raiseAlert({.title = loc("Nicht alles wurde übernommen", "Not everything was taken over"),

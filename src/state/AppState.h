@@ -33,6 +33,12 @@ struct Alert {
     bool operator==(const Alert&) const = default;
 };
 
+/// Where files that were opened are shown: a note, with the notebook that is selected for it.
+struct FileDestination {
+    std::optional<QString> notebookID; ///< Nothing leaves the selected notebook as it is.
+    std::optional<QString> noteID;     ///< Nothing keeps the selected note.
+};
+
 struct TodoSection {
     TodoGroup group;
     QList<Todo> items;
@@ -242,8 +248,13 @@ public:
     /// or is too large, or one that holds no notebook.
     bool importNotebook(const QString& path);
     /// What the command line or a second start hands over: a notebook file is opened as a notebook, and any other file
-    /// becomes a note.
+    /// becomes a note. Then the last is shown.
     void openFiles(const QStringList& paths);
+    /// Takes the files as `openFiles` does, but leaves showing them to `showOpened`, which may wait. Nothing when no
+    /// file was taken.
+    std::optional<FileDestination> takeFiles(const QStringList& paths);
+    /// Selects what `takeFiles` gave, as far as it is still there, and shows the notes screen.
+    void showOpened(const FileDestination& destination);
 
     // Tasks and planner entries (AppStateTasks.cpp). Adding gives the item an id of its own.
     const QList<TodoSection>& groupedTodos() const { return m_todoSections(); }
@@ -403,10 +414,11 @@ private:
     void rememberDocumentPath(const QString& path);
     /// Each file that was not opened, with the reason.
     using NotOpened = QList<std::pair<QString, Wording>>;
-    /// Names the files that it leaves out in one alert, together with those already in `notOpened`.
-    bool importMarkdownFiles(const QStringList& paths, NotOpened notOpened);
-    /// False when the file was refused, and then `refusal` says why, or when the store could not be written.
-    bool takeNotebook(const QString& path, std::optional<NotebookFile::Failure>& refusal);
+    /// Makes a note in the notebook of each readable file, and gives the id of the last. Names the files that it leaves
+    /// out in one alert, together with those already in `notOpened`.
+    std::optional<QString> takeMarkdownFiles(const QStringList& paths, NotOpened notOpened, const QString& notebookID);
+    /// Nothing when the file was refused, and then `refusal` says why, or when the store could not be written.
+    std::optional<FileDestination> takeNotebook(const QString& path, std::optional<NotebookFile::Failure>& refusal);
 
     CalendarSync::Hooks calendarSyncHooks();
     std::optional<DAVAccount> accountOf(const QString& calendarID) const;

@@ -148,8 +148,10 @@ bool AppState::importNotebook(const QString& path)
         return false;
     }
     std::optional<NotebookFile::Failure> refusal;
-    if (takeNotebook(path, refusal))
+    if (const auto destination = takeNotebook(path, refusal)) {
+        showOpened(*destination);
         return true;
+    }
     if (refusal) {
         const bool isFolder = refusal == NotebookFile::Failure::unreadable && QFileInfo(path).isDir();
         const QString message = isFolder ? loc("Dies ist ein Ordner, keine Datei:", "This is a folder, not a file:")
@@ -159,13 +161,14 @@ bool AppState::importNotebook(const QString& path)
     return false;
 }
 
-bool AppState::takeNotebook(const QString& path, std::optional<NotebookFile::Failure>& refusal)
+std::optional<FileDestination> AppState::takeNotebook(
+    const QString& path, std::optional<NotebookFile::Failure>& refusal)
 {
     NotebookFile::Failure reason = NotebookFile::Failure::notANotebook;
     const auto payload = NotebookFile::read(path, &reason);
     if (!payload) {
         refusal = reason;
-        return false;
+        return std::nullopt;
     }
 
     // The service may know any id as deleted, and would then take the restored note away again. The store says whether
@@ -189,32 +192,57 @@ bool AppState::takeNotebook(const QString& path, std::optional<NotebookFile::Fai
             && mergeNew(db, &Database::upsertEvent, events(), payload->events,
                 [this] { return newID(Database::Table::events, "ev-"); });
     });
-    if (!written)
-        return finishWrite(false);
+    if (!written) {
+        finishWrite(false);
+        return std::nullopt;
+    }
 
     if (const auto message = leftOutMessage(payload->leftOut, path))
         raiseAlert({.title = loc("Das Notizbuch wurde geöffnet", "The notebook was opened"), .message = *message});
     loadContent();
-    selectedNotebookID = imported.id;
-    showNote(filteredNoteIDs().value(0, selectedNoteID()));
     rememberDocumentPath(path);
-    return true;
+    const QStringList importedNotes = notes.ids(imported.id);
+    return FileDestination{.notebookID = imported.id,
+        .noteID = importedNotes.isEmpty() ? std::nullopt : std::optional(importedNotes.first())};
 }
 
 void AppState::openFiles(const QStringList& paths)
 {
+    if (const auto destination = takeFiles(paths))
+        showOpened(*destination);
+}
+
+std::optional<FileDestination> AppState::takeFiles(const QStringList& paths)
+{
     QStringList texts;
     NotOpened notOpened;
+    std::optional<FileDestination> destination;
     for (const QString& path : paths) {
         // The store goes with the texts, which say why it is not opened.
         if (QFileInfo(path).suffix() != NotebookFile::extension || isStoreFile(path, baseDir)) {
             texts.append(path);
             continue;
         }
-        if (std::optional<NotebookFile::Failure> refusal; !takeNotebook(path, refusal) && refusal)
+        std::optional<NotebookFile::Failure> refusal;
+        if (const auto taken = takeNotebook(path, refusal))
+            destination = taken;
+        else if (refusal)
             notOpened.append({path, notebookRefusal(path, *refusal)});
     }
-    importMarkdownFiles(texts, notOpened);
+    // Notes from files join the notebook that is shown with them.
+    const std::optional<QString> notebookID = destination ? destination->notebookID : std::nullopt;
+    if (const auto noteID = takeMarkdownFiles(texts, notOpened, notebookID.value_or(notebookForNewNotes())))
+        destination = FileDestination{.notebookID = notebookID, .noteID = noteID};
+    return destination;
+}
+
+void AppState::showOpened(const FileDestination& destination)
+{
+    if (destination.notebookID && notebook(*destination.notebookID))
+        selectedNotebookID = *destination.notebookID;
+    const QString noteID =
+        destination.noteID && notes.contains(*destination.noteID) ? *destination.noteID : selectedNoteID();
+    showNote(noteID);
 }
 
 void AppState::rememberDocumentPath(const QString& path)

@@ -2,6 +2,7 @@
 #include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "state/AppState.h"
+#include "state/FileList.h"
 
 #include <QFileInfo>
 
@@ -74,10 +75,14 @@ bool AppState::deleteNote(const QString& id)
 
 bool AppState::importMarkdownFiles(const QStringList& paths)
 {
-    return importMarkdownFiles(paths, {});
+    const auto lastID = takeMarkdownFiles(paths, {}, notebookForNewNotes());
+    if (lastID)
+        showNote(*lastID);
+    return lastID.has_value();
 }
 
-bool AppState::importMarkdownFiles(const QStringList& paths, NotOpened notOpened)
+std::optional<QString> AppState::takeMarkdownFiles(
+    const QStringList& paths, NotOpened notOpened, const QString& notebookID)
 {
     const Timestamp now = clock();
     const auto second = static_cast<qint64>(now);
@@ -116,7 +121,7 @@ bool AppState::importMarkdownFiles(const QStringList& paths, NotOpened notOpened
         const QString name = QFileInfo(path).completeBaseName();
         const Note note{.id = RecordID::make(QString("notiz-import-%1-").arg(second), index),
             .title = name.isEmpty() ? loc("Importierte Notiz", "Imported Note") : name,
-            .notebookID = notebookForNewNotes(),
+            .notebookID = notebookID,
             .created = now,
             .updated = now,
             .body = std::move(body)};
@@ -131,13 +136,11 @@ bool AppState::importMarkdownFiles(const QStringList& paths, NotOpened notOpened
             .message =
                 (notOpened.size() == 1 ? loc("Diese Datei wurde nicht geöffnet:", "This file was not opened:")
                                        : loc("Diese Dateien wurden nicht geöffnet:", "These files were not opened:"))
-                + "\n" + lines.join(u'\n')});
+                + "\n" + fileList(lines)});
     }
-    if (!lastID)
-        return false;
-    noteListChanged();
-    showNote(*lastID);
-    return true;
+    if (lastID)
+        noteListChanged();
+    return lastID;
 }
 
 QString AppState::notebookForNewNotes() const

@@ -220,6 +220,13 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
         .message = "/home/ada/.local/share/Penvar/notes/Eine Notiz mit einem recht langen Namen.md"});
     check("alert");
     closeFront();
+    QStringList missing;
+    for (int index = 0; index < 80; ++index)
+        missing.append(
+            QString("/home/ada/Dokumente/Notizen/Ein Entwurf mit einem recht langen Namen %1.md").arg(index));
+    b->openFiles(missing);
+    check("files-not-opened");
+    closeFront();
 
     b->view = AppView::notes;
     b->selectedNoteID = note;

@@ -69,6 +69,33 @@ struct DecoyWindow : testing::Test {
         return waitUntil([&] { return isDecoy(decoy = activeWindow()); }) ? decoy : QString();
     }
 
+    /// Waits for a window other than the main window and the decoy to have the keyboard, and gives it.
+    QString windowInFront(const QString& decoy = {})
+    {
+        QString front;
+        const bool appeared =
+            waitUntil([&] { return !(front = activeWindow()).isEmpty() && front != mainWindow && front != decoy; });
+        return appeared ? front : QString();
+    }
+
+    bool storesTask(const QString& text) const
+    {
+        const auto todos = Database(desktop.storePath(), Database::Mode::readOnly).loadTodos();
+        return todos && std::ranges::count(*todos, text, &Todo::text) == 1;
+    }
+
+    bool storesNote(const QString& title) const
+    {
+        return std::ranges::count(desktop.storedNotes(), title, &Note::title) == 1;
+    }
+
+    QString selectedTitle() const
+    {
+        const QList<Note> notes = desktop.storedNotes();
+        const auto selected = std::ranges::find(notes, desktop.storedSetting("selectedNoteID").toString(), &Note::id);
+        return selected == notes.end() ? QString() : selected->title;
+    }
+
     /// Escape closes the window in front, and `window` has the keyboard again.
     bool escapeTo(const QString& window)
     {
@@ -145,6 +172,55 @@ TEST_F(DecoyWindow, AnAlertThatComesMeanwhileWaitsForTheDecoyToGo)
     EXPECT_TRUE(waitUntil([&] { return !(alert = activeWindow()).isEmpty() && alert != decoy && alert != mainWindow; }))
         << "the alert shows once the decoy has gone";
     EXPECT_TRUE(escapeTo(mainWindow)) << "and its own Escape closes it";
+}
+
+TEST_F(DecoyWindow, FilesHandedOverMeanwhileLeaveAnOpenSheetWithItsTextAndTheDecoyGivesItTheKeyboardBack)
+{
+    const QString text = desktop.home.filePath("klein.md");
+    const QString notebook = desktop.home.filePath("Reisen.penvar");
+    const Note note{.id = "rom", .title = "Rom", .notebookID = "nb-reisen", .updated = 1, .body = "Tag 1"};
+    ASSERT_TRUE(Files::write(text, "klein")
+        && NotebookFile::write({.notebook = {"nb-reisen", "Reisen", "22e6ff"}, .notes = {note}}, notebook));
+    start();
+    desktop.press("ctrl+2");
+    // The title bar's button for a new task.
+    desktop.click({1160, 50});
+    const QString sheet = windowInFront();
+    ASSERT_FALSE(sheet.isEmpty());
+    desktop.type("Wichtige Aufgabe");
+
+    EXPECT_EQ(desktop.launch({text})->result(), 0);
+    EXPECT_TRUE(waitUntil([&] { return storesNote("klein"); }));
+    const QString decoy = showDecoy();
+    ASSERT_FALSE(decoy.isEmpty());
+    EXPECT_EQ(desktop.launch({notebook})->result(), 0);
+    EXPECT_TRUE(waitUntil([&] { return storesNote("Rom"); }));
+    ASSERT_TRUE(escapeTo(sheet));
+    desktop.type(" mit viel Text");
+    EXPECT_NE(selectedTitle(), note.title) << "the last file is shown once the sheet has closed";
+    // Its button "Anlegen".
+    desktop.click({368, 499});
+    EXPECT_TRUE(waitUntil([&] { return storesTask("Wichtige Aufgabe mit viel Text"); }));
+    EXPECT_TRUE(waitUntil([&] { return selectedTitle() == note.title; })) << selectedTitle().toStdString();
+}
+
+TEST_F(DecoyWindow, EndsADragUnderWayAtTheWidthShownAndTheNextDragStartsThere)
+{
+    start();
+    // The right edge of the note list, 300 wide beside the navigation's 250.
+    desktop.xdotool({"mousemove", "--window", mainWindow, "552", "400", "mousedown", "1"});
+    desktop.xdotool({"mousemove_relative", "--", "60", "0"});
+    ASSERT_FALSE(showDecoy().isEmpty());
+    desktop.xdotool({"mouseup", "1"});
+    ASSERT_TRUE(escapeTo(mainWindow));
+    EXPECT_TRUE(waitUntil([&] { return desktop.storedSetting("noteListWidth") == 360; }))
+        << desktop.storedSetting("noteListWidth").toDouble();
+
+    desktop.xdotool({"mousemove", "--window", mainWindow, "612", "400", "mousedown", "1"});
+    desktop.xdotool({"mousemove_relative", "--", "-10", "0"});
+    desktop.xdotool({"mouseup", "1"});
+    EXPECT_TRUE(waitUntil([&] { return desktop.storedSetting("noteListWidth") == 350; }))
+        << desktop.storedSetting("noteListWidth").toDouble();
 }
 
 } // namespace

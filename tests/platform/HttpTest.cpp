@@ -125,6 +125,56 @@ TEST(Http, anIncompleteAnswerIsAnError)
     }
 }
 
+TEST(Http, aConnectionThatFailsIsToldInASentenceOfEachLanguageThatNamesTheServer)
+{
+    using Kind = HttpError::Kind;
+    ScriptedServer plain(always(ScriptedServer::answer(200)));
+    ScriptedServer hangsUp(always(""));
+    ScriptedServer breaksOff(always("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nthe first half"));
+    ScriptedServer untrusted(always(ScriptedServer::answer(200)));
+    untrusted.useTls();
+    QUrl encrypted = plain.url();
+    encrypted.setScheme("https");
+    const auto at = [](const QUrl& url) { return url.authority(); };
+    const struct {
+        QUrl url;
+        Wording description;
+        Kind kind;
+    } cases[] = {
+        {QUrl("http://127.0.0.1:1/"),
+            {"Die Verbindung zu 127.0.0.1:1 wurde abgelehnt.", "The connection to 127.0.0.1:1 was refused."},
+            Kind::refused},
+        {encrypted,
+            {"Keine verschlüsselte Verbindung zu " + at(encrypted) + " möglich.",
+                "No encrypted connection to " + at(encrypted) + " could be made."},
+            Kind::insecure},
+        {untrusted.url(),
+            {"Das Zertifikat von " + at(untrusted.url())
+                    + " ist nicht vertrauenswürdig, daher kam keine verschlüsselte Verbindung zustande.",
+                "The certificate of " + at(untrusted.url()) + " is not trusted, so no encrypted connection was made."},
+            Kind::insecure},
+        {hangsUp.url(),
+            {"Der Server " + at(hangsUp.url()) + " hat die Verbindung beendet, ohne zu antworten.",
+                "The server " + at(hangsUp.url()) + " closed the connection without answering."},
+            Kind::closed},
+        {breaksOff.url(),
+            {"Die Antwort von " + at(breaksOff.url()) + " brach ab.",
+                "The answer of " + at(breaksOff.url()) + " broke off."},
+            Kind::failed},
+    };
+    Http http;
+    for (const auto& row : cases) {
+        try {
+            finish(http.send({.url = row.url}));
+            ADD_FAILURE() << row.url.toString().toStdString() << " answered";
+        } catch (const HttpError& error) {
+            EXPECT_EQ(error.description().german, row.description.german);
+            EXPECT_EQ(error.description().english, row.description.english);
+            EXPECT_EQ(error.kind(), row.kind) << error.what();
+        }
+    }
+}
+
 TEST(Http, anAnswerPastItsCapStopsTheRequestAtOnce)
 {
     constexpr qint64 cap = 1 << 20;

@@ -135,16 +135,13 @@ TEST_F(CalendarSyncTest, anAccountIsStoredOnlyWhenEverythingHasWorked)
         return {};
     };
     EXPECT_EQ(failure("wrong"), loc(DAVError::noPrincipal().description()));
-    const QString withoutScheme = failure(Radicale::password, server.url().remove("http://"));
-    EXPECT_TRUE(
-        withoutScheme.startsWith("Die Adresse nennt weder http:// noch https://, daher wurde https:// versucht. "
-                                 "Keine verschlüsselte Verbindung zu 127.0.0.1 möglich ("))
-        << withoutScheme.toStdString();
-    EXPECT_EQ(withoutScheme.count("handshake", Qt::CaseInsensitive), 0) << "the reason, once, without a preamble";
+    const QString tried = "Die Adresse nennt weder http:// noch https://, daher wurde https:// versucht. ";
+    const QString authority = QUrl(server.url()).authority();
+    EXPECT_EQ(failure(Radicale::password, server.url().remove("http://")),
+        tried + "Keine verschlüsselte Verbindung zu " + authority + " möglich.");
     // Nothing takes a connection at the port, which an address with a scheme tells apart from an http-only server.
-    EXPECT_EQ(failure(Radicale::password, "127.0.0.1:1"),
-        "Die Adresse nennt weder http:// noch https://, daher wurde https:// versucht. Connection refused");
-    EXPECT_EQ(failure(Radicale::password, "http://127.0.0.1:1"), "Connection refused");
+    EXPECT_EQ(failure(Radicale::password, "127.0.0.1:1"), tried + "Die Verbindung zu 127.0.0.1:1 wurde abgelehnt.");
+    EXPECT_EQ(failure(Radicale::password, "http://127.0.0.1:1"), "Die Verbindung zu 127.0.0.1:1 wurde abgelehnt.");
 
     server.intercept = [](const HttpRequest& request) {
         const bool isListing = request.headers.value("depth") == "1";

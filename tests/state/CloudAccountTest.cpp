@@ -55,12 +55,16 @@ TEST_F(CloudAccount, AFailureAtAnAddressWithoutASchemeSaysThatHttpsWasTried)
         QString begins;
         QString reason;
     } cases[] = {
-        {httpOnly.url().authority(), tried + "Server unreachable: No encrypted connection to 127.0.0.1 could be made (",
-            ")."},
-        {"127.0.0.1:1", tried + "Server unreachable: ", "Connection refused"},
+        {httpOnly.url().authority(),
+            tried + "Server unreachable: No encrypted connection to " + httpOnly.url().authority() + " could be made.",
+            ""},
+        {"127.0.0.1:1", tried + "Server unreachable: The connection to 127.0.0.1:1 was refused.", ""},
         // The service's own server hangs up on the greeting instead.
-        {QUrl(cloud.url()).authority(), tried + "Server unreachable: ", "closed"},
-        {"http://127.0.0.1:1", "Server unreachable: ", "Connection refused"},
+        {QUrl(cloud.url()).authority(),
+            tried + "Server unreachable: The server " + QUrl(cloud.url()).authority()
+                + " closed the connection without answering.",
+            ""},
+        {"http://127.0.0.1:1", "Server unreachable: The connection to 127.0.0.1:1 was refused.", ""},
     };
     for (const auto& row : cases) {
         const QString failure = loc(

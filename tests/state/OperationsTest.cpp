@@ -133,23 +133,65 @@ TEST_F(Operations, OpenedFilesTooLargeForANoteOrTogetherAreNamedAndTheOthersAreT
     const QString notebookFolder = app.folder.filePath("Mappe.penvar");
     ASSERT_TRUE(QDir().mkdir(notebookFolder));
     const QStringList notebooks{app.folder.filePath("weg.penvar"), notebookFolder, file("kaputt.penvar", "kein Buch")};
-    const QStringList paths =
-        QStringList{utf16.fileName(), tooLarge[0], tooLarge[1], sparse("first.log", FileLimits::noteFile), notebooks[0],
-            sparse("second.log", FileLimits::noteFile - utf16.size()), tooLarge[2], notebooks[1]}
-        + unreadable + QStringList{notebooks[2]};
+    const QStringList paths{utf16.fileName(), tooLarge[0], tooLarge[1], sparse("first.log", FileLimits::noteFile),
+        notebooks[0], sparse("second.log", FileLimits::noteFile - utf16.size()), tooLarge[2], notebooks[1]};
 
+    // Each alert names as many files as it can without counting the rest.
     app->openFiles(paths);
+    app->openFiles(unreadable.first(4) + QStringList{notebooks[2]});
+    app->openFiles(unreadable.sliced(4));
     EXPECT_EQ(app->notes.size(), 5 + 3);
     EXPECT_EQ(app->notes.find(app->notes.ids()[2])->body, "Grüße") << "the first file taken";
-    ASSERT_EQ(app->alerts().size(), 1);
+    ASSERT_EQ(app->alerts().size(), 3);
     const QString note = " (zu groß für eine Notiz, mehr als 32 MB oder 2 Millionen Zeilen)";
     EXPECT_EQ(app->alerts()[0].message,
         "Diese Dateien wurden nicht geöffnet:\n" + notebooks[0] + " (nicht gefunden)\n" + notebooks[1]
-            + " (ein Ordner)\n" + notebooks[2] + " (kein Penvar-Notizbuch, oder beschädigt)\n" + tooLarge[0] + note
-            + "\n" + tooLarge[1] + note + "\n" + tooLarge[2] + " (zu groß zusammen mit den anderen, mehr als 64 MB)\n"
+            + " (ein Ordner)\n" + tooLarge[0] + note + "\n" + tooLarge[1] + note + "\n" + tooLarge[2]
+            + " (zu groß zusammen mit den anderen, mehr als 64 MB)");
+    EXPECT_EQ(app->alerts()[1].message,
+        "Diese Dateien wurden nicht geöffnet:\n" + notebooks[2] + " (kein Penvar-Notizbuch, oder beschädigt)\n"
             + unreadable[0] + " (nicht gefunden)\n" + unreadable[1] + " (ein Ordner)\n" + unreadable[2]
-            + " (keine gewöhnliche Datei)\n" + unreadable[3] + " (nicht gefunden)\n" + unreadable[4]
-            + " (darin liegen alle deine Daten)\n" + unreadable[5] + " (ließ sich nicht lesen)");
+            + " (keine gewöhnliche Datei)\n" + unreadable[3] + " (nicht gefunden)");
+    EXPECT_EQ(app->alerts()[2].message,
+        "Diese Dateien wurden nicht geöffnet:\n" + unreadable[4] + " (darin liegen alle deine Daten)\n" + unreadable[5]
+            + " (ließ sich nicht lesen)");
+}
+
+TEST_F(Operations, AnAlertForManyFilesNotOpenedNamesTheFirstFiveAndCountsTheOthers)
+{
+    const auto missing = [&](int count) {
+        QStringList paths;
+        for (int index = 0; index < count; ++index)
+            paths.append(app.folder.filePath(QString("fehlt-%1.md").arg(index)));
+        return paths;
+    };
+    const auto named = [&] {
+        QStringList lines;
+        for (const QString& path : missing(5))
+            lines.append(path + loc(" (nicht gefunden)", " (not found)"));
+        return lines.join(u'\n');
+    };
+    const struct {
+        AppLanguage language;
+        int count;
+        QString more;
+    } cases[] = {
+        {AppLanguage::de, 6, "… und 1 weitere Datei"},
+        {AppLanguage::de, 80, "… und 75 weitere Dateien"},
+        {AppLanguage::en, 6, "… and 1 more file"},
+        {AppLanguage::en, 80, "… and 75 more files"},
+    };
+    for (const auto& row : cases) {
+        app->language = row.language;
+        app->openFiles(missing(row.count));
+        ASSERT_EQ(app->alerts().size(), 1);
+        EXPECT_EQ(app->alerts()[0].message,
+            loc("Diese Dateien wurden nicht geöffnet:", "These files were not opened:") + "\n" + named() + "\n"
+                + row.more);
+        app->dismissAlert();
+    }
+    app->openFiles(missing(5));
+    EXPECT_EQ(app->alerts().value(0).message, "These files were not opened:\n" + named()) << "five are named, all";
 }
 
 TEST_F(Operations, NotebooksTakeColoursInTurnAndNeedAName)

@@ -40,6 +40,15 @@ void ColumnResizer::paint(QPainter& painter, const QRect&)
         painter.fillRect(0, 0, lineWidth, height(), theme().primary);
 }
 
+bool ColumnResizer::event(QEvent* event)
+{
+    // A window that opens over this one, such as the decoy, takes the rest of the drag away: it ends at the width
+    // shown.
+    if (event->type() == QEvent::WindowBlocked)
+        finishDrag();
+    return Painted::event(event);
+}
+
 void ColumnResizer::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
@@ -58,6 +67,11 @@ void ColumnResizer::mouseMoveEvent(QMouseEvent* event)
 }
 
 void ColumnResizer::mouseReleaseEvent(QMouseEvent*)
+{
+    finishDrag();
+}
+
+void ColumnResizer::finishDrag()
 {
     m_pressX.reset();
     if (m_startWidth()) {

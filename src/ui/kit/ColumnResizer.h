@@ -21,12 +21,14 @@ public:
 private:
     void follow(QWidget& column);
     void paint(QPainter& painter, const QRect&) override;
+    bool event(QEvent* event) override;
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void finishDrag();
 
     Binding<double> m_width;
     Widths m_widths;

@@ -33,6 +33,19 @@ public:
     /// From the sheet up to the topmost alert.
     static inline QList<ModalPanel*> shown;
     static inline QPointer<QWidget> cover;
+    /// What waits for the last modal window to close.
+    static inline QList<std::pair<QPointer<QObject>, Action>> waiting;
+
+    /// Queued, because a window that replaces the one closing opens right after it.
+    static void runWaiting()
+    {
+        if (!shown.isEmpty())
+            return;
+        for (const auto& [context, action] : std::exchange(waiting, {})) {
+            if (context)
+                action();
+        }
+    }
 
     ModalPanel(QWidget* window, QWidget* owner, View content)
         : Panel(window, Qt::Dialog, content, corner)
@@ -92,6 +105,8 @@ private:
         shown.remove(index);
         if (index < shown.size())
             shown[index]->close();
+        if (shown.isEmpty() && !waiting.isEmpty())
+            QMetaObject::invokeMethod(qApp, &ModalPanel::runWaiting, Qt::QueuedConnection);
     }
 
     void closeEvent(QCloseEvent*) override { leave(); }
@@ -151,6 +166,14 @@ void ModalWindow::dismiss(const QWidget* inside)
 void ModalWindow::waitBehind(QWidget* cover)
 {
     ModalPanel::cover = cover;
+}
+
+void ModalWindow::whenNoneOpen(QObject* context, Action action)
+{
+    if (ModalPanel::shown.isEmpty())
+        action();
+    else
+        ModalPanel::waiting.append({context, std::move(action)});
 }
 
 QWidget* ModalWindow::current()

@@ -20,6 +20,10 @@ void dismiss(const QWidget* inside);
 /// keyboard. Those that are open stay as they are, under it.
 void waitBehind(QWidget* cover);
 
+/// Runs `action` once no modal window is open: at once when none is, else after the last has closed. It does not run
+/// once `context` has gone.
+void whenNoneOpen(QObject* context, Action action);
+
 /// Closes the menus and popovers that are open.
 void closePopups();
 
