@@ -168,5 +168,24 @@ TEST(PreviewRows, CutsLongTextIntoPiecesBetweenWholeCharactersWithoutLosingAnyOf
     }
 }
 
+TEST(PreviewParser, HandsOverTheRowsOfTheNewestTextAlone)
+{
+    PreviewPage page(PreviewStyle(Theme(), 15));
+    PreviewParser parser(page, [] {});
+    // The first is still being parsed when the others come.
+    for (const QString& text : {sampleBody(0, 1 << 20), sampleBody(1, 1 << 20), QString("# Zuletzt")})
+        parser.parse(text);
+    QList<std::vector<PreviewRow>> handedOver;
+    ASSERT_TRUE(waitUntil([&] {
+        parser.take([&](PreviewRows& rows, const Difference& change) {
+            handedOver.append(rows.all());
+            (void)page.swapRows(rows, change, 0);
+        });
+        return !parser.isBusy();
+    }));
+    ASSERT_EQ(handedOver.size(), 1);
+    EXPECT_TRUE(handedOver[0] == rowsOf("# Zuletzt"));
+}
+
 } // namespace
 } // namespace penvar
