@@ -53,6 +53,69 @@ FoldedText fold(QStringView text)
     return folded;
 }
 
+/// Whether a regional indicator begins at `at`.
+bool isFlagLetterAt(QStringView text, qsizetype at)
+{
+    return at >= 0 && at < text.size() && isFlagLetter(scalarAt(text, at));
+}
+
+/// Qt's boundaries of user-perceived characters in a stretch of text, except between two regional indicators. There
+/// Qt 6.4 loses count after an emoji, and parts 🇯🇵 in 👦🇯🇵, where Unicode pairs them up from the start of their run,
+/// whatever stands before it.
+class GraphemeFinder {
+public:
+    /// Looks at `text` from `start` to `end`. At `from`, which is not after `start`, a character surely begins.
+    GraphemeFinder(QStringView text, qsizetype from, qsizetype start, qsizetype end)
+        : m_text(text)
+        , m_from(from)
+        , m_start(start)
+        , m_finder(QTextBoundaryFinder::Grapheme, text.sliced(start, end - start))
+    {
+    }
+
+    bool isBoundary(qsizetype position)
+    {
+        if (const auto endsFlag = flagEndsAt(position))
+            return *endsFlag;
+        m_finder.setPosition(position - m_start);
+        return m_finder.isAtBoundary();
+    }
+
+    /// The first boundary after `position`, which is one, or -1 when there is none before the end of the stretch.
+    qsizetype boundaryAfter(qsizetype position)
+    {
+        m_finder.setPosition(position - m_start);
+        for (qsizetype next = m_finder.toNextBoundary(); next >= 0; next = m_finder.toNextBoundary()) {
+            // Qt may also pair the second letter of one flag with the first of the next.
+            for (qsizetype at = position + 1; at < m_start + next; ++at) {
+                if (flagEndsAt(at) == true)
+                    return at;
+            }
+            position = m_start + next;
+            if (flagEndsAt(position) != false)
+                return position;
+        }
+        return -1;
+    }
+
+private:
+    /// Where two regional indicators meet: whether one flag ends there.
+    std::optional<bool> flagEndsAt(qsizetype position) const
+    {
+        if (position - 2 < m_from || !isFlagLetterAt(m_text, position - 2) || !isFlagLetterAt(m_text, position))
+            return std::nullopt;
+        qsizetype before = 1;
+        while (position - 2 * (before + 1) >= m_from && isFlagLetterAt(m_text, position - 2 * (before + 1)))
+            ++before;
+        return before % 2 == 0;
+    }
+
+    QStringView m_text;
+    qsizetype m_from;
+    qsizetype m_start;
+    QTextBoundaryFinder m_finder;
+};
+
 } // namespace
 
 bool isBlank(QChar character)
@@ -73,6 +136,11 @@ bool isLetter(char32_t scalar)
 bool isNumber(char32_t scalar)
 {
     return QChar::isNumber(scalar);
+}
+
+bool isFlagLetter(char32_t scalar)
+{
+    return scalar >= 0x1f1e6 && scalar <= 0x1f1ff;
 }
 
 QString trimBlanks(const QString& text)
@@ -112,11 +180,11 @@ qsizetype nextGrapheme(QStringView text, qsizetype position)
     if (isPlainBoundary(text, position + 1))
         return position + 1;
     for (qsizetype reach = graphemeWindow;; reach *= 2) {
-        const QStringView window = text.mid(position, reach);
-        const qsizetype length = QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, window).toNextBoundary();
+        const qsizetype end = std::min(text.size(), position + reach);
+        const qsizetype next = GraphemeFinder(text, position, position, end).boundaryAfter(position);
         // A boundary at the window's edge may be an artefact of the cut, which can also halve a surrogate pair.
-        if (length < reach - 1)
-            return position + length;
+        if (next >= 0 && (next < position + reach - 1 || end == text.size()))
+            return next;
     }
 }
 
@@ -138,20 +206,8 @@ bool isGraphemeBoundary(QStringView text, qsizetype position, qsizetype from)
     qsizetype start = std::max(from, position - graphemeWindow);
     if (start > from && text[start].isLowSurrogate())
         --start;
-    // An odd number of flag letters before the window would pair up differently within it. They are U+1F1E6 to
-    // U+1F1FF, two units each.
-    const auto isFlagLetterAt = [&](qsizetype at) {
-        return text[at] == QChar(0xd83c) && text[at + 1] >= QChar(0xdde6) && text[at + 1] <= QChar(0xddff);
-    };
-    qsizetype letters = 0;
-    while (start - 2 * (letters + 1) >= from && isFlagLetterAt(start - 2 * (letters + 1)))
-        ++letters;
-    if (letters % 2 != 0)
-        start -= 2;
     const qsizetype end = std::min(text.size(), position + graphemeWindow);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.sliced(start, end - start));
-    finder.setPosition(position - start);
-    return finder.isAtBoundary();
+    return GraphemeFinder(text, from, start, end).isBoundary(position);
 }
 
 qsizetype graphemeCount(QStringView text)

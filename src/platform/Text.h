@@ -26,6 +26,8 @@ bool isBlank(QChar character);
 bool isLineBreak(QChar character);
 bool isLetter(char32_t scalar);
 bool isNumber(char32_t scalar);
+/// A regional indicator. Two of them make a flag.
+bool isFlagLetter(char32_t scalar);
 
 /// Removes blanks from both ends. Unlike `QString::trimmed`, it leaves line breaks alone.
 QString trimBlanks(const QString& text);

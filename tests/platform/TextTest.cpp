@@ -27,6 +27,37 @@ TEST(Text, StepsOverUserPerceivedCharactersInBothDirections)
     }
 }
 
+TEST(Text, PairsFlagLettersFromTheStartOfTheirRunWhateverStandsBefore)
+{
+    const QList<QStringList> cases = {
+        {"👦", "🇯🇵"},
+        {"a", "🇯🇵"},
+        {"😀", "🇩🇪", "🇫🇷"},
+        {"©", "🇩🇪"},
+        {"👨‍👩‍👧‍👦", "🇩🇪"},
+        {"👨‍👩‍👧‍👦", "🇩🇪", "🇫🇷", "🇮"},
+        {"x", "🇩🇪", "🇫"},
+        {"🇩🇪", "🇫🇷", "🇮🇹", "🇪🇸"},
+        {"👍🏽", "🇮🇹", "👍🏽"},
+        {"🇩", "😀", "🇩🇪"},
+        {"😀", "🇩🇪\u200d", "🇫"},
+        {"e\u0301", "😀", "🇩🇪", "👨‍👩‍👧‍👦"},
+    };
+    for (const QStringList& pieces : cases) {
+        const QString text = pieces.join("");
+        const std::string label = text.toStdString();
+        EXPECT_EQ(Text::graphemes(text), pieces) << label;
+        QSet<qsizetype> boundaries{0};
+        for (qsizetype end = 0; const QString& piece : pieces) {
+            end += piece.size();
+            boundaries.insert(end);
+            EXPECT_EQ(Text::previousGrapheme(text, end), end - piece.size()) << label << " at " << end;
+        }
+        for (qsizetype at = 0; at <= text.size(); ++at)
+            EXPECT_EQ(Text::isGraphemeBoundary(text, at), boundaries.contains(at)) << label << " at " << at;
+    }
+}
+
 TEST(Text, FindsCaselesslyAndCanonicallyWithoutFoldingAccents)
 {
     const struct {

@@ -45,14 +45,13 @@ View previewPane(AppState& state)
 {
     auto* preview = new MarkdownView({
         .markdown = [&state] { return state.previewBody(); },
+        .source = [&state] { return state.selectedNoteID(); },
         .baseSize = [&state] { return state.previewFontSize(); },
         .theme = [&state] { return state.previewTheme(); },
         .caption = [] { return loc("VORSCHAU", "PREVIEW"); },
         .padding = {34, 10, 34, 44},
         .scrolls = true,
     });
-    onChange(
-        preview, [&state] { return state.selectedNoteID(); }, [preview] { preview->scrollToTop(); });
     return column({.spacing = 0}, View(preview).name("preview"), previewFooter(state));
 }
 

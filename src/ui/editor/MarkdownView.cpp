@@ -22,7 +22,7 @@ MarkdownView::MarkdownView(Options options, QWidget* parent)
     : QAbstractScrollArea(parent)
     , m_options(std::move(options))
     , m_page(currentStyle())
-    , m_parser(m_page.allRows(), [this] { viewport()->update(); })
+    , m_parser(m_page, [this] { viewport()->update(); })
 {
     setFrameShape(NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -46,7 +46,13 @@ MarkdownView::MarkdownView(Options options, QWidget* parent)
         m_caption = m_options.caption ? m_options.caption() : QString();
         changed();
     });
-    watch(this, m_options.markdown, [this, changed](const QString& markdown) {
+    const auto shown = [this] {
+        return std::pair(m_options.source ? m_options.source() : QString(), m_options.markdown());
+    };
+    watch(this, shown, [this, changed](const std::pair<QString, QString>& text) {
+        const auto& [source, markdown] = text;
+        if (std::exchange(m_source, source) != source)
+            startOver();
         // A view that does not scroll is as high as its text, which it must know at once.
         if (m_options.scrolls && (markdown.size() >= backgroundParseSize || m_parser.isBusy())) {
             m_newMarkdown.reset();
@@ -58,9 +64,14 @@ MarkdownView::MarkdownView(Options options, QWidget* parent)
     });
 }
 
-void MarkdownView::scrollToTop()
+/// What is left of the text before is neither shown nor swapped in later, however long the new one takes to parse.
+void MarkdownView::startOver()
 {
+    m_parser.drop();
+    m_newMarkdown.reset();
+    m_page.clear();
     verticalScrollBar()->setValue(0);
+    viewport()->update();
 }
 
 int MarkdownView::heightForWidth(int width) const

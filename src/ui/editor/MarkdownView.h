@@ -15,6 +15,9 @@ public:
     /// The functions are observed.
     struct Options {
         std::function<QString()> markdown;
+        /// Whose text it is, such as a note's id. Once it changes, nothing of the text before is shown, not even while
+        /// the new one is parsed, and the view begins at the top.
+        std::function<QString()> source;
         /// The size of running text. Without one it follows the theme's density.
         std::function<qreal()> baseSize;
         /// Without one, the window's theme.
@@ -29,8 +32,6 @@ public:
 
     explicit MarkdownView(Options options, QWidget* parent = nullptr);
 
-    /// For when the text is another note's: an edit keeps the scroll position.
-    void scrollToTop();
     /// Whether the newest text is drawn, or will be at the next paint.
     bool isUpToDate() const { return !m_parser.isBusy() || m_parser.hasRows(); }
 
@@ -45,6 +46,7 @@ protected:
 
 private:
     PreviewStyle currentStyle() const;
+    void startOver();
     /// The space around the rows, caption included.
     QMargins margins() const;
     /// Brings the page up to date with text, style, size and scroll position, and returns the top of the view.
@@ -55,6 +57,7 @@ private:
     /// For a large text in a view that scrolls.
     PreviewParser m_parser;
     QString m_caption;
+    QString m_source;
     /// Changes wait here until the next paint.
     std::optional<QString> m_newMarkdown;
     std::optional<PreviewStyle> m_newStyle;

@@ -13,13 +13,29 @@ PreviewPage::PreviewPage(PreviewStyle style)
 
 int PreviewPage::setMarkdown(const QString& markdown, int top)
 {
-    return takeChange(m_rows.setMarkdown(markdown), top);
+    return takeChange(rowsToChange().setMarkdown(markdown), top);
 }
 
 int PreviewPage::swapRows(PreviewRows& rows, const Difference& change, int top)
 {
-    std::swap(m_rows, rows);
+    std::swap(rowsToChange(), rows);
     return takeChange(change, top);
+}
+
+void PreviewPage::clear()
+{
+    m_rows = std::make_shared<PreviewRows>();
+    m_extents.clear();
+    m_tops = {0};
+    m_layouts.clear();
+}
+
+PreviewRows& PreviewPage::rowsToChange()
+{
+    // A parse aside may still be reading them.
+    if (m_rows.use_count() > 1)
+        m_rows = std::make_shared<PreviewRows>(*m_rows);
+    return *m_rows;
 }
 
 int PreviewPage::takeChange(const Difference& change, int top)

@@ -3,6 +3,7 @@
 #include "ui/editor/PreviewRowLayout.h"
 
 #include <map>
+#include <memory>
 
 namespace penvar {
 
@@ -17,7 +18,10 @@ public:
     [[nodiscard]] int setMarkdown(const QString& markdown, int top);
     /// The same for rows parsed elsewhere: they are swapped with the page's, which `change` tells them from.
     [[nodiscard]] int swapRows(PreviewRows& rows, const Difference& change, int top);
-    const PreviewRows& allRows() const { return m_rows; }
+    /// Another thread may read them: the page never changes rows that it has handed out, but goes on with a copy.
+    std::shared_ptr<const PreviewRows> allRows() const { return m_rows; }
+    /// Forgets all rows, for a text that has nothing to do with the one before.
+    void clear();
     [[nodiscard]] int setStyle(PreviewStyle style, int top);
     [[nodiscard]] int setWidth(int width, int top);
     /// Lays out the rows in a view of `height`, and forgets the layout of all others.
@@ -37,7 +41,8 @@ private:
         bool isMeasured = false;
     };
 
-    const std::vector<PreviewRow>& rows() const { return m_rows.all(); }
+    const std::vector<PreviewRow>& rows() const { return m_rows->all(); }
+    PreviewRows& rowsToChange();
     [[nodiscard]] int estimateAllRows(int top);
     [[nodiscard]] int takeChange(const Difference& change, int top);
     Extent estimate(const PreviewRow& row) const;
@@ -47,7 +52,7 @@ private:
 
     PreviewStyle m_style;
     int m_width = 0;
-    PreviewRows m_rows;
+    std::shared_ptr<PreviewRows> m_rows = std::make_shared<PreviewRows>();
     std::vector<Extent> m_extents;
     /// One for each row, and then the bottom of the last.
     std::vector<int> m_tops{0};

@@ -2,8 +2,8 @@
 
 namespace penvar {
 
-PreviewParser::PreviewParser(const PreviewRows& shown, std::function<void()> ready)
-    : m_shown(shown)
+PreviewParser::PreviewParser(const PreviewPage& page, std::function<void()> ready)
+    : m_page(page)
     , m_ready(std::move(ready))
 {
 }
@@ -16,13 +16,25 @@ PreviewParser::~PreviewParser()
 
 void PreviewParser::parse(const QString& markdown)
 {
-    if (isBusy()) {
+    if (m_thread || m_hasRows)
         m_waiting = markdown;
-        return;
-    }
+    else
+        start(markdown);
+}
+
+void PreviewParser::drop()
+{
+    m_isWanted = false;
+    m_hasRows = false;
+    m_waiting.reset();
+}
+
+void PreviewParser::start(const QString& markdown)
+{
+    m_isWanted = true;
     // From a copy of the shown rows only the blocks around the edit are parsed again.
-    m_thread.reset(QThread::create([this, markdown] {
-        m_rows = m_shown;
+    m_thread.reset(QThread::create([this, shown = m_page.allRows(), markdown] {
+        m_rows = *shown;
         m_change = m_rows.setMarkdown(markdown);
     }));
     const QThread* thread = m_thread.get();
@@ -36,18 +48,23 @@ void PreviewParser::finish(const QThread* thread)
         return;
     m_thread->wait();
     m_thread.reset();
-    m_hasRows = true;
-    m_ready();
+    // Rows of a text that a newer one has followed are not wanted.
+    if (m_waiting) {
+        start(*std::exchange(m_waiting, {}));
+    } else if (std::exchange(m_isWanted, false)) {
+        m_hasRows = true;
+        m_ready();
+    }
 }
 
 void PreviewParser::take(const std::function<void(PreviewRows& rows, const Difference& change)>& swapIn)
 {
-    if (!m_hasRows)
+    if (!std::exchange(m_hasRows, false))
         return;
-    swapIn(m_rows, m_change);
-    m_hasRows = false;
     if (m_waiting)
-        parse(*std::exchange(m_waiting, {}));
+        start(*std::exchange(m_waiting, {}));
+    else
+        swapIn(m_rows, m_change);
 }
 
 } // namespace penvar

@@ -1,5 +1,6 @@
 #include "ui/editor/VerbatimEdit.h"
 
+#include "platform/Text.h"
 #include "ui/editor/Difference.h"
 #include "ui/editor/VerbatimText.h"
 
@@ -275,7 +276,8 @@ void VerbatimEdit::selectWholeWord()
 }
 
 /// To the writer CR LF is one line end, and a surrogate pair or a flag one character, and nothing is typed into the
-/// middle of either. Within a block Qt sees to characters itself, but not where a long line was broken inside one.
+/// middle of either. Within a block Qt sees to characters itself, except that it parts a flag after an emoji, but it
+/// cannot where a long line was broken inside one.
 void VerbatimEdit::keepCaretOutOfCharacter()
 {
     QTextCursor cursor = textCursor();
@@ -292,6 +294,11 @@ bool VerbatimEdit::splitsCharacter(qsizetype position) const
     if (position <= 0 || position >= m_text.size())
         return false;
     if (m_text[position - 1] == u'\r' && m_text[position] == u'\n')
+        return true;
+    // Qt loses count of the letters of flags after an emoji, and would stop between the two of one flag.
+    const bool isAtFlagLetter = Text::isFlagLetter(Text::scalarAt(m_text, position))
+        || Text::isFlagLetter(Text::scalarAt(m_text, position - 1));
+    if (isAtFlagLetter && !Text::isGraphemeBoundary(m_text, position))
         return true;
     // A character broken after a block ends with its separator, and its other units are the block's last.
     const QTextBlock block = document()->findBlock(int(position));

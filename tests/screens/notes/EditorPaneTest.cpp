@@ -1,5 +1,6 @@
 #include "NotesFixture.h"
 
+#include "ui/editor/MarkdownView.h"
 #include "ui/kit/Label.h"
 
 #include <QLineEdit>
@@ -107,6 +108,41 @@ TEST_F(EditorPane, AnotherNotesPreviewStartsAtItsTop)
     ASSERT_GT(bar->value(), 0);
     clickCard(ids[1]);
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(EditorPane, ThePreviewShowsNothingOfAnotherNoteWhileALargeOneIsParsed)
+{
+    // Large enough to be parsed aside. Each begins with a heading of its own.
+    app->updateSelectedBody(sampleBody(0, 5 << 20));
+    clickCard(ids[1]);
+    app->updateSelectedBody(sampleBody(1, 5 << 20));
+    auto* preview = Ui::find<MarkdownView>("preview");
+    const auto isReady = [&] { return app->previewBody.peek() == app->selectedNote()->body && preview->isUpToDate(); };
+
+    // Each note's preview once it is parsed.
+    std::map<QString, QImage> parsed;
+    // From a small note to a large one and back, between two large ones, and away from one while it is parsed.
+    const std::pair<QString, bool> switches[] = {{ids[2], true}, {ids[0], true}, {ids[1], true}, {ids[0], false},
+        {ids[1], true}, {ids[0], false}, {ids[2], true}};
+    for (int step = 0; const auto& [id, waitsForIt] : switches) {
+        clickCard(id);
+        int showingAnother = 0;
+        const auto look = [&] {
+            const QImage shown = preview->viewport()->grab().toImage();
+            showingAnother += std::ranges::count_if(
+                parsed, [&](const auto& entry) { return entry.first != id && entry.second == shown; });
+            return shown;
+        };
+        look();
+        if (waitsForIt) {
+            ASSERT_TRUE(waitUntil([&] {
+                look();
+                return isReady();
+            })) << step;
+            parsed[id] = look();
+        }
+        EXPECT_EQ(showingAnother, 0) << step++;
+    }
 }
 
 TEST_F(EditorPane, FontKeysSizeTheSideInUseWithinItsLimits)

@@ -1,12 +1,12 @@
 #include "ui/editor/MarkdownView.h"
 
 #include "platform/Observed.h"
+#include "platform/Text.h"
 #include "support/TestState.h"
 #include "support/Ui.h"
 
 #include <QRandomGenerator>
 #include <QScrollBar>
-#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 namespace penvar {
@@ -142,7 +142,7 @@ TEST(PreviewRows, AreTheSameAfterAnyEditAsForTheWholeText)
 
 TEST(PreviewRows, CutsLongTextIntoPiecesBetweenWholeCharactersWithoutLosingAnyOfIt)
 {
-    const QList<QString> characters = {"😀x", "🇩🇪🇫🇷", "👨\u200d👩\u200d👧", "e\u0301"};
+    const QList<QString> characters = {"😀x", "🇩🇪🇫🇷", "😀🇩🇪", "👨\u200d👩\u200d👧", "e\u0301"};
     // Shifted, so that the length at which a piece is cut falls on each unit of a character in turn.
     QList<std::pair<std::string, QString>> texts;
     for (const QString& character : characters) {
@@ -151,10 +151,9 @@ TEST(PreviewRows, CutsLongTextIntoPiecesBetweenWholeCharactersWithoutLosingAnyOf
                 QString(shift, u'x') + character.repeated(8000 / character.size())});
     }
     for (const auto& [label, text] : texts) {
-        QSet<qsizetype> boundaries;
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-        for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
-            boundaries.insert(at);
+        QSet<qsizetype> boundaries{0};
+        for (qsizetype at = 0; at < text.size();)
+            boundaries.insert(at = Text::nextGrapheme(text, at));
 
         QString joined;
         const auto rows = rowsOf("**" + text + "**");
@@ -167,6 +166,25 @@ TEST(PreviewRows, CutsLongTextIntoPiecesBetweenWholeCharactersWithoutLosingAnyOf
         EXPECT_GT(rows.size(), 1u) << label;
         EXPECT_EQ(joined, text) << label;
     }
+}
+
+TEST(PreviewParser, HandsOverTheRowsOfTheNewestTextAlone)
+{
+    PreviewPage page(PreviewStyle(Theme(), 15));
+    PreviewParser parser(page, [] {});
+    // The first is still being parsed when the others come.
+    for (const QString& text : {sampleBody(0, 1 << 20), sampleBody(1, 1 << 20), QString("# Zuletzt")})
+        parser.parse(text);
+    QList<std::vector<PreviewRow>> handedOver;
+    ASSERT_TRUE(waitUntil([&] {
+        parser.take([&](PreviewRows& rows, const Difference& change) {
+            handedOver.append(rows.all());
+            (void)page.swapRows(rows, change, 0);
+        });
+        return !parser.isBusy();
+    }));
+    ASSERT_EQ(handedOver.size(), 1);
+    EXPECT_TRUE(handedOver[0] == rowsOf("# Zuletzt"));
 }
 
 } // namespace

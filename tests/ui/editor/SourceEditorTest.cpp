@@ -1,3 +1,4 @@
+#include "platform/Text.h"
 #include "ui/editor/EditorFixture.h"
 #include "ui/editor/LongLines.h"
 #include "ui/editor/VerbatimText.h"
@@ -7,7 +8,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextBoundaryFinder>
 
 namespace penvar {
 namespace {
@@ -422,10 +422,8 @@ TEST_F(SourceEditorTest, ACharacterOfSeveralUnitsAtABreakIsDrawnSteppedOverAndRe
         syncBody(line);
         const QTextBlock first = editor->document()->firstBlock();
         const qsizetype separator = first.length() - 1;
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
-        finder.setPosition(int(separator) + 1);
-        ASSERT_TRUE(finder.isAtBoundary()) << label;
-        const qsizetype start = finder.toPreviousBoundary();
+        ASSERT_TRUE(Text::isGraphemeBoundary(line, separator + 1)) << label;
+        const qsizetype start = Text::previousGrapheme(line, separator + 1);
         const qsizetype end = separator + 1;
         ASSERT_GT(end - start, 2) << label;
         EXPECT_TRUE(VerbatimText::characterBrokenAfter(first) == line.sliced(start, end - start)) << label;
@@ -450,6 +448,46 @@ TEST_F(SourceEditorTest, ACharacterOfSeveralUnitsAtABreakIsDrawnSteppedOverAndRe
     }
 }
 
+TEST_F(SourceEditorTest, AFlagAfterAnEmojiIsOneCharacterAtABreakAsInTheMiddleOfALine)
+{
+    const QString flag = "🇩🇪";
+    // The bound of the first block falls into the families, and the best break before it is next to the flag.
+    const QString atBreak = QString("e\u0301").repeated(1000) + "QQMARK" + "e\u0301\u0302"
+        + QString("e\u0301").repeated(3085) + "😀" + flag + QString("👨‍👩‍👧‍👦").repeated(800);
+    for (const QString& line : {atBreak, "a😀" + flag + "b"}) {
+        const std::string label = Text::prefix(line, 3).toStdString();
+        syncBody({});
+        syncBody(line);
+        const qsizetype start = line.indexOf(flag);
+        const qsizetype end = start + flag.size();
+        const QTextBlock first = editor->document()->firstBlock();
+        if (line == atBreak) {
+            ASSERT_LE(std::abs(first.length() - 1 - start), 4);
+        }
+
+        // It is drawn whole: inside one block, or as the character drawn at the block's break.
+        const QTextBlock block = editor->document()->findBlock(int(start));
+        const qsizetype separator = block.position() + block.length() - 1;
+        EXPECT_TRUE(end <= separator || VerbatimText::characterBrokenAfter(block) == flag) << label;
+
+        editor->select({start, 0});
+        Ui::press(Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_EQ(editor->selection(), (TextRange{start, end - start})) << label;
+        Ui::press(Qt::Key_Backspace);
+        EXPECT_TRUE(body() == QString(line).remove(start, end - start)) << label;
+        undo();
+
+        for (const KeyAtCharacter& example : keysAtCharacter(line, start, end)) {
+            editor->select({example.caret, 0});
+            Ui::press(example.key);
+            Ui::type(example.typed);
+            EXPECT_TRUE(body() == example.expected) << label << " " << example.name;
+            while (body() != line && editor->document()->isUndoAvailable())
+                undo();
+        }
+    }
+}
+
 TEST(LongLines, ALineOfCharactersMadeOfSeveralUnitsBreaksWhereOneEnds)
 {
     struct Case {
@@ -460,6 +498,7 @@ TEST(LongLines, ALineOfCharactersMadeOfSeveralUnitsBreaksWhereOneEnds)
     const QList<Case> cases = {
         {"flags", QString("🇩🇪").repeated(6000), false},
         {"flags after a lone letter", "🇩" + QString("🇩🇪").repeated(6000), false},
+        {"flags after emoji", QString("😀🇩🇪").repeated(3000), true},
         {"skin tones", QString("👍🏽").repeated(6000), false},
         {"a family", QString("👨‍👩‍👧").repeated(3000), false},
         {"keycaps", QString("1️⃣").repeated(8000), false},
@@ -471,10 +510,9 @@ TEST(LongLines, ALineOfCharactersMadeOfSeveralUnitsBreaksWhereOneEnds)
         // Shifted, so that the bound falls on each unit of a character in turn.
         for (const qsizetype shift : {0, 1, 2, 3, 5}) {
             const QString line = QString(shift, u'x') + example.line;
-            QSet<qsizetype> boundaries;
-            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
-            for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
-                boundaries.insert(at);
+            QSet<qsizetype> boundaries{0};
+            for (qsizetype at = 0; at < line.size();)
+                boundaries.insert(at = Text::nextGrapheme(line, at));
 
             const std::vector<qsizetype> breaks = LongLines::blockBreaks(line, 0);
             ASSERT_GE(breaks.size(), 2) << example.name;
