@@ -60,6 +60,18 @@ protected:
         return path;
     }
 
+    /// Attaches a file to `note` on A, and gives its id once B keeps a copy, as it does of what it receives, so that
+    /// it can send it again. Nothing when that fails.
+    QString attachOnAAndShare(const QByteArray& bytes)
+    {
+        if (finish(a->addAttachment(writeFile(a, "Plan.txt", bytes), note)) != AttachmentResult::success)
+            return {};
+        const QString attachment = liveAttachments(a, note).value(0);
+        syncBoth(1);
+        const bool copied = waitUntil([&] { return QFile::exists(b.folder.filePath("Attachments/" + attachment)); });
+        return copied ? attachment : QString();
+    }
+
     static QStringList liveAttachments(CloudDevice& device, const QString& noteID)
     {
         QStringList ids;
@@ -179,11 +191,8 @@ TEST_F(CloudTwoDevices, ADeletedNoteThatComesBackBringsItsFileBack)
 {
     encryptBoth();
     const QByteArray bytes(4000, 'y');
-    ASSERT_EQ(finish(a->addAttachment(writeFile(a, "Plan.txt", bytes), note)), AttachmentResult::success);
-    const QString attachment = liveAttachments(a, note).value(0);
-    syncBoth(1);
-    // B keeps a copy of what it receives, and can send it again.
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(b.folder.filePath("Attachments/" + attachment)); }));
+    const QString attachment = attachOnAAndShare(bytes);
+    ASSERT_FALSE(attachment.isEmpty());
 
     ASSERT_TRUE(a->deleteNote(note));
     ASSERT_TRUE(a.sync());
@@ -214,10 +223,8 @@ TEST_F(CloudTwoDevices, ANoteDeletedOfflineThatTheOtherEditedFirstKeepsItsFileOn
     edit("\nvorab");
     syncBoth(1);
     const QByteArray bytes(4000, 'y');
-    ASSERT_EQ(finish(a->addAttachment(writeFile(a, "Plan.txt", bytes), note)), AttachmentResult::success);
-    const QString attachment = liveAttachments(a, note).value(0);
-    syncBoth(1);
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(b.folder.filePath("Attachments/" + attachment)); }));
+    const QString attachment = attachOnAAndShare(bytes);
+    ASSERT_FALSE(attachment.isEmpty());
 
     // A deletes the note while it cannot reach the service, and B's later edit gets there first.
     ASSERT_TRUE(a->deleteNote(note));

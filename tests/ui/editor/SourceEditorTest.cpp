@@ -12,7 +12,10 @@
 namespace penvar {
 namespace {
 
-using SourceEditorTest = EditorFixture;
+class SourceEditorTest : public EditorFixture {
+protected:
+    void expectKeysToTakeItWhole(const QString& line, qsizetype start, qsizetype end, const std::string& label);
+};
 
 const QString awkward =
     QString("a\r\nb\rc\u00a0d\u2028e\u2029f\ufeff\ufffc😀\t") + QChar(0) + QChar(0xfdd0) + QChar(0xfdd1) + "\n";
@@ -320,6 +323,21 @@ QList<KeyAtCharacter> keysAtCharacter(const QString& text, qsizetype start, qsiz
     };
 }
 
+/// Types each key of `keysAtCharacter` at the character from `start` to `end` of the line that the editor holds.
+void SourceEditorTest::expectKeysToTakeItWhole(
+    const QString& line, qsizetype start, qsizetype end, const std::string& label)
+{
+    for (const KeyAtCharacter& example : keysAtCharacter(line, start, end)) {
+        editor->select({example.caret, 0});
+        Ui::press(example.key);
+        Ui::type(example.typed);
+        EXPECT_TRUE(body() == example.expected) << label << " " << example.name;
+        // Undo brings the blocks back as they were, which a text loaded again would break elsewhere.
+        while (body() != line && editor->document()->isUndoAvailable())
+            undo();
+    }
+}
+
 TEST_F(SourceEditorTest, ALineOfEmojiIsEditedInWholeCharactersAtItsBreaks)
 {
     // Nowhere near the bound is there a character that is not half of a pair.
@@ -436,15 +454,7 @@ TEST_F(SourceEditorTest, ACharacterOfSeveralUnitsAtABreakIsDrawnSteppedOverAndRe
         Ui::press(Qt::Key_Right, Qt::ShiftModifier);
         EXPECT_EQ(editor->selection(), (TextRange{start, end - start})) << label;
 
-        for (const KeyAtCharacter& example : keysAtCharacter(line, start, end)) {
-            editor->select({example.caret, 0});
-            Ui::press(example.key);
-            Ui::type(example.typed);
-            EXPECT_TRUE(body() == example.expected) << label << " " << example.name;
-            // Undo brings the blocks back as they were, which a text loaded again would break elsewhere.
-            while (body() != line && editor->document()->isUndoAvailable())
-                undo();
-        }
+        expectKeysToTakeItWhole(line, start, end, label);
     }
 }
 
@@ -477,14 +487,7 @@ TEST_F(SourceEditorTest, AFlagAfterAnEmojiIsOneCharacterAtABreakAsInTheMiddleOfA
         EXPECT_TRUE(body() == QString(line).remove(start, end - start)) << label;
         undo();
 
-        for (const KeyAtCharacter& example : keysAtCharacter(line, start, end)) {
-            editor->select({example.caret, 0});
-            Ui::press(example.key);
-            Ui::type(example.typed);
-            EXPECT_TRUE(body() == example.expected) << label << " " << example.name;
-            while (body() != line && editor->document()->isUndoAvailable())
-                undo();
-        }
+        expectKeysToTakeItWhole(line, start, end, label);
     }
 }
 
