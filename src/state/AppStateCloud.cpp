@@ -224,9 +224,10 @@ QCoro::Task<> AppState::performCloudSync()
         cloudStatus = {.state = DAVSyncStatus::State::failed, .failure = *failure, .lastSync = cloudStatus().lastSync};
     else
         cloudStatus = {.state = DAVSyncStatus::State::ok, .lastSync = wholeMinute(clock())};
-    // The deletions of files that this sync has confirmed.
+    // The deletions of files that this sync has confirmed. Nobody waits for them: a server that is slow to answer
+    // them holds up neither this sync's callers nor the next sync.
     if (!expired)
-        co_await sendOwedBlobDeletions();
+        sendOwedBlobDeletions();
 }
 
 void AppState::showMerged(const MergeReport& report)

@@ -253,17 +253,40 @@ TEST_F(CloudTwoDevices, AFileDeletedWhileTheServiceFailsLeavesItLaterAlsoAfterAR
     inject(Fault::droppedRequest, "/");
     ASSERT_TRUE(a->deleteNote(note));
     EXPECT_FALSE(a.sync());
+    int failedDeletions = 0;
+    cloud.tamper = [&](const CloudService::Request& request, const CloudService::Answer& answer) {
+        failedDeletions += request.method == "DELETE" && answer.status == 500;
+    };
     inject(Fault::serverError, "/api/blob");
     ASSERT_TRUE(a.sync());
+    ASSERT_TRUE(waitUntil([&] { return failedDeletions == 1; }));
     ASSERT_EQ(account().blobs.size(), 1) << "the deletion of the blob failed";
 
+    cloud.tamper = {};
     cloud.fault = {};
     a.restart();
     a->cloudAutoSyncEnabled = false;
     ASSERT_TRUE(a.sync() && b.sync());
-    EXPECT_THAT(account().blobs, IsEmpty());
+    EXPECT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return a->cloudUsed() == 0 && b->cloudUsed() == 0; }));
     EXPECT_THAT(*BlobDeletions::load(a->db), IsEmpty());
+}
+
+TEST_F(CloudTwoDevices, ABlobDeletionThatTheServiceLeavesUnansweredHoldsUpNoSync)
+{
+    encryptBoth();
+    ASSERT_FALSE(attachOnAAndShare("plan").isEmpty());
+    ASSERT_TRUE(a->deleteNote(note));
+    inject(Fault::heldAnswer, "/api/blob");
+    ASSERT_TRUE(a.sync());
+    ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+    a->updateNoteTitle(otherNote, "Während des Wartens");
+    EXPECT_TRUE(a.sync()) << "the next sync does not wait for it either";
+    EXPECT_EQ(account().record("note", otherNote)["updated"], a->notes.find(otherNote)->updated);
+
+    cloud.fault = {};
+    cloud.releaseAnswers();
+    EXPECT_TRUE(waitUntil([&] { return BlobDeletions::load(a->db)->isEmpty() && a->cloudUsed() == 0; }));
 }
 
 TEST_F(CloudTwoDevices, RecordsThatADeviceRefusedMoveAndDeleteNothingAtItsLaterMerges)
