@@ -58,7 +58,9 @@ void sync(const QByteArray& input)
         expect(db.upsertNote(mine, 0) && (!encrypted || vault.save(own.vault, 100)), "the store works");
 
         try {
-            CloudSync sync(db, vault, client, "token", {.flush = [] {}, .merged = [](const MergeReport&) {}});
+            const CloudSync::Hooks hooks{
+                .flush = [] {}, .merged = [](const MergeReport&) {}, .holdsCopy = [](const QString&) { return true; }};
+            CloudSync sync(db, vault, client, "token", "account", hooks);
             expect(finish(sync.run()) != CloudSync::Outcome::storeFailed, "the store takes whatever arrives");
         } catch (const CloudError&) {
         }

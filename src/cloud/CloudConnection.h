@@ -1,26 +1,34 @@
 #pragma once
 
 #include "cloud/CloudSync.h"
+#include "cloud/OwedBlobs.h"
 
 namespace penvar {
 
 /// Everything that lasts from a sign-in to its sign-out. Destroying it unwinds whatever still waits for the service, so
 /// a late answer can never reach the next account.
 struct CloudConnection {
-    CloudConnection(const QString& baseURL, const QString& token, Database& db, LocalVault& vault,
+    CloudConnection(const QString& baseURL, const QString& email, const QString& token, Database& db, LocalVault& vault,
         CloudSync::Hooks hooks, HttpDeadlines deadlines)
         : token(token)
-        , sync(db, vault, client, token, std::move(hooks))
+        , account(OwedBlobs::accountOf(baseURL, email))
+        , sync(db, vault, client, token, account, std::move(hooks))
         , client(baseURL, deadlines)
     {
     }
 
     const QString token;
+    /// What this device owes is kept under this name, and paid only while it is signed in.
+    const QString account;
     bool isSyncing = false;
     /// A merge of the running sync has changed rows here, which the next one sends.
     bool mergeLeftChanges = false;
-    /// Owed blob deletions are under way.
-    bool deletesBlobs = false;
+    /// Owed blob deletions and uploads are under way.
+    bool paysBlobs = false;
+    bool fetchesCopies = false;
+    /// When to try again to fetch the copy of a file that the service could not give, by attachment id, with the wait
+    /// that the next failure doubles.
+    QHash<QString, std::pair<Timestamp, Timestamp>> fetchRetries;
     /// What the service sent that this device refused, by kind and id. It stays on show until the next sign-in or
     /// start, because a poll that brings nothing new does not undo a forgery.
     QList<std::pair<QString, QString>> refused;

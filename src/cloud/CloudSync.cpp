@@ -1,5 +1,6 @@
 #include "cloud/CloudSync.h"
 
+#include "cloud/OwedBlobs.h"
 #include "store/FirstRunRows.h"
 
 namespace penvar {
@@ -32,12 +33,13 @@ bool answersEach(const CloudSyncResult& answer, const QList<CloudRecord>& sent)
 
 } // namespace
 
-CloudSync::CloudSync(Database& db, LocalVault& vault, CloudClient& client, QString token, Hooks hooks)
+CloudSync::CloudSync(Database& db, LocalVault& vault, CloudClient& client, QString token, QString account, Hooks hooks)
     : m_db(db)
     , m_vault(vault)
     , m_client(client)
     , m_token(std::move(token))
     , m_hooks(std::move(hooks))
+    , m_context{.account = std::move(account), .holdsCopy = m_hooks.holdsCopy}
 {
 }
 
@@ -52,9 +54,14 @@ QCoro::Task<CloudSync::Outcome> CloudSync::run()
     }
 
     // Sending without looking first is safe only with the account's own vault at hand. Otherwise the account may have
-    // gained a vault that this device would bypass or overwrite.
+    // gained a vault that this device would bypass or overwrite. And a note or a file that is sent may write over a
+    // deletion that the service holds, which decides what becomes of the note's files, so it is read first.
     Progress progress{.cursor = storedCursor()};
-    const bool pullsFirst = progress.cursor == 0 || m_vault.state() != E2EEState::unlocked || m_vault.unsentRecord();
+    const auto sendsContent = sendsNotesOrFiles();
+    if (!sendsContent)
+        co_return Outcome::storeFailed;
+    const bool pullsFirst =
+        progress.cursor == 0 || m_vault.state() != E2EEState::unlocked || m_vault.unsentRecord() || *sendsContent;
     if (pullsFirst) {
         co_await exchange(progress);
         if (progress.problems.vaultFailed || m_vault.state() == E2EEState::locked)
@@ -79,7 +86,7 @@ QCoro::Task<> CloudSync::exchange(Progress& progress, QList<CloudRecord> records
     // account's records were sent in the clear by choice, and are taken as such.
     const bool keptVaultMarked =
         progress.cursor != 0 || !m_vault.vault() || carriesVault(answer) || m_vault.setUnsent(true);
-    MergeReport report = mergeAnswer(m_db, m_vault, answer, records);
+    MergeReport report = mergeAnswer(m_db, m_vault, answer, records, m_context);
     if (!keptVaultMarked)
         report.vaultFailed = report.unwritten = true;
 
@@ -96,10 +103,16 @@ std::optional<QList<CloudRecord>> CloudSync::outgoing(const Progress& progress)
     m_hooks.flush();
     auto records = m_db.dirtyCloudRecords();
     const auto masterKey = m_vault.masterKey();
-    if (!records || (!masterKey && m_vault.state() != E2EEState::notSetUp))
+    const auto owedUploads = OwedBlobs::load(m_db, m_context.account, OwedBlobs::Debt::upload);
+    if (!records || !owedUploads || (!masterKey && m_vault.state() != E2EEState::notSetUp))
         return std::nullopt;
     if (!m_vault.mayUploadContent())
         return QList<CloudRecord>();
+    // A file that was brought back goes out once the service holds its blob again, so that no device is told of a
+    // file that it cannot fetch.
+    records->removeIf([&](const CloudRecord& record) {
+        return record.kind == u"attachment" && !record.deleted && owedUploads->contains(record.id);
+    });
 
     // What was left behind may be the user's own version of a first-run row.
     if (!progress.problems.isComplete()) {
@@ -137,6 +150,15 @@ CloudSync::Outcome CloudSync::conclude(const Progress& progress)
     if (progress.cursor != storedCursor() && !m_db.setMeta(MetaKey::cloudCursor, QString::number(progress.cursor)))
         return Outcome::storeFailed;
     return Outcome::synced;
+}
+
+std::optional<bool> CloudSync::sendsNotesOrFiles() const
+{
+    const Lookup<bool> notes = m_db.hasUnsentChanges(Database::Table::notes);
+    const Lookup<bool> files = m_db.hasUnsentChanges(Database::Table::attachments);
+    if (notes.failed || files.failed)
+        return std::nullopt;
+    return notes.value_or(false) || files.value_or(false);
 }
 
 qint64 CloudSync::storedCursor() const

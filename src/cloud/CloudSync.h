@@ -21,9 +21,12 @@ public:
         /// Writes whatever has been typed but not stored yet.
         std::function<void()> flush;
         std::function<void(const MergeReport&)> merged;
+        /// Whether the bytes of an attachment are here.
+        std::function<bool(const QString& attachmentID)> holdsCopy;
     };
 
-    CloudSync(Database& db, LocalVault& vault, CloudClient& client, QString token, Hooks hooks);
+    /// `account` names the signed-in account for what this device comes to owe it (`OwedBlobs::accountOf`).
+    CloudSync(Database& db, LocalVault& vault, CloudClient& client, QString token, QString account, Hooks hooks);
 
     /// Sends the local changes and applies the service's. Throws `CloudError`.
     QCoro::Task<Outcome> run();
@@ -39,12 +42,15 @@ private:
     std::optional<QList<CloudRecord>> outgoing(const Progress& progress);
     Outcome conclude(const Progress& progress);
     qint64 storedCursor() const;
+    /// Whether notes or files are to be sent, which may write over a deletion that the service holds.
+    std::optional<bool> sendsNotesOrFiles() const;
 
     Database& m_db;
     LocalVault& m_vault;
     CloudClient& m_client;
     QString m_token;
     Hooks m_hooks;
+    MergeContext m_context;
     /// How far the account has been read while locked, so that waiting for the passphrase does not download
     /// everything with each poll.
     std::optional<qint64> m_cursorWhileLocked;

@@ -1,6 +1,7 @@
 #include "cloud/RecordMerge.h"
 
-#include "cloud/BlobDeletions.h"
+#include "cloud/DeletedNotebooks.h"
+#include "cloud/OwedBlobs.h"
 #include "platform/Log.h"
 #include "store/FirstRunRows.h"
 
@@ -22,9 +23,11 @@ void addTo(RecordIndex& index, const CloudRecord& record)
 
 class Merge {
 public:
-    Merge(Database& db, LocalVault& vault, const QList<CloudRecord>& sent, MergeReport& report)
+    Merge(Database& db, LocalVault& vault, const QList<CloudRecord>& sent, const MergeContext& context,
+        MergeReport& report)
         : m_db(db)
         , m_vault(vault)
+        , m_context(context)
         , m_report(report)
     {
         for (const CloudRecord& record : sent)
@@ -55,10 +58,11 @@ public:
             ordered, [](const CloudRecord* record) { return !isAttachmentDeletion(*record); });
         for (const CloudRecord* record : ordered)
             m_report.unwritten |= !take(*record);
-        if (m_report.isComplete()
-            && !(bringBackFilesOfReturnedNotes() && rehomeNotes() && dropAttachmentsOfDeletedNotes()))
+        if (!bringBackFilesOfReturnedNotes() || !rememberDeletedNotebooks())
             return false;
-        return m_db.purgeSyncedTombstones() && m_firstRun->forgetSettled(m_db);
+        if (m_report.isComplete() && !(rehomeNotes() && dropAttachmentsOfDeletedNotes()))
+            return false;
+        return releaseSentTombstones() && m_db.purgeSyncedTombstones() && m_firstRun->forgetSettled(m_db);
     }
 
 private:
@@ -74,8 +78,17 @@ private:
         if (local.failed)
             return false;
         const bool edited = local && local->dirty && !m_firstRun->isUntouched(record.kind, record.id, local->updated);
-        if (edited && local->updated > record.updated)
+        if (edited && local->updated > record.updated) {
+            // A deletion that meets a newer one made here has still been read: it stops a file from coming back.
+            if (record.deleted && local->deleted)
+                m_deletions.insert({record.kind, record.id});
+            else if (record.deleted && record.kind == noteKind)
+                m_keptAgainst[record.id] = record.updated;
             return true;
+        }
+        // A deletion made here gives way to a newer edit. The files deleted with it come back once all is taken.
+        if (local && local->deleted && local->dirty && !record.deleted && record.kind == noteKind)
+            m_undone[record.id] = local->updated;
 
         // Plain text on an encrypted account stays dirty, so that the next sync replaces it with an envelope.
         const RecordMeta settled{.updated = record.updated,
@@ -83,11 +96,11 @@ private:
         if (isEcho(record))
             return m_db.setRecordMeta(record.kind, record.id, settled);
 
-        if (isAttachmentDeletion(record)) {
-            const Lookup<bool> comesBack = comesBackWithItsNote(record);
-            if (comesBack.failed)
+        if (isAttachmentDeletion(record) && local && !local->deleted) {
+            const Lookup<bool> kept = staysWithItsNote(record);
+            if (kept.failed)
                 return false;
-            if (local && comesBack.value_or(false))
+            if (*kept)
                 return revive(record, *local);
         }
 
@@ -151,26 +164,37 @@ private:
         return true;
     }
 
-    /// Whether the attachment's note is live here with this device's edit, sent now and newer than the attachment's
-    /// deletion. The note was then deleted elsewhere with its files, and this device has brought it back.
-    Lookup<bool> comesBackWithItsNote(const CloudRecord& deletion)
+    /// Whether a file deleted elsewhere stays here, with its note, which stays live here. It does when the note was
+    /// kept against a deletion read in this answer that came at or before the file's, so that the file went with it. It
+    /// does too when this request sends the note live and newer than the file's deletion: that deletion then landed
+    /// after the pull before it, and may have come with the note's, which this request has just written over. Only a
+    /// device that holds the bytes keeps a file.
+    Lookup<bool> staysWithItsNote(const CloudRecord& deletion)
     {
         const Lookup<QString> noteID = m_db.liveNoteOfAttachment(deletion.id);
         if (noteID.failed)
             return Lookup<bool>::failure();
-        const CloudRecord* note = noteID ? m_sent.value({"note", *noteID}) : nullptr;
-        return {note && !note->deleted && note->updated > deletion.updated};
+        if (!noteID)
+            return {false};
+        const auto kept = m_keptAgainst.constFind(*noteID);
+        const CloudRecord* sent = m_sent.value({noteKind, *noteID});
+        const bool withNote = (kept != m_keptAgainst.cend() && deletion.updated >= *kept)
+            || (sent && !sent->deleted && sent->updated > deletion.updated);
+        return {withNote && m_context.holdsCopy(deletion.id)};
     }
 
-    /// Keeps the row, and makes it newer than its deletion, so that it goes out again.
+    /// Keeps the row, newer than its deletion, so that it goes out again once its blob is back on the service.
     bool revive(const CloudRecord& deletion, const RecordMeta& local)
     {
         const RecordMeta revived{.updated = std::max(local.updated, deletion.updated) + updateStep, .dirty = true};
-        if (!m_db.setRecordMeta(deletion.kind, deletion.id, revived))
-            return false;
-        m_report.revivedAttachments += deletion.id;
+        return m_db.setRecordMeta(deletion.kind, deletion.id, revived) && owesUpload(deletion.id);
+    }
+
+    bool owesUpload(const QString& id)
+    {
+        m_report.revivedAttachments += id;
         m_report.leftChanges = true;
-        return true;
+        return OwedBlobs::add(m_db, m_context.account, OwedBlobs::Debt::upload, {id});
     }
 
     /// Whether this device has read the deletion of the row: it arrived now, or the tombstone is still here. A row
@@ -178,36 +202,71 @@ private:
     /// has not received yet.
     Lookup<bool> isDeletedHere(Database::Table table, const QString& kind, const QString& id)
     {
-        if (m_deletions.contains({kind, id}))
+        if (m_deletions.contains({kind, id}) || (kind == notebookKind && m_deletedNotebooks.contains(id)))
             return {true};
         const Lookup<bool> deleted = m_db.isDeleted(table, id);
         return deleted.failed ? Lookup<bool>::failure() : Lookup<bool>{deleted.value_or(false)};
     }
 
-    /// A note that this device deleted, and that came back with a newer edit from another device, brings back the
-    /// files that were deleted with it: those whose tombstones are still here, unconfirmed. Their times cannot tell,
-    /// since a note's time may run ahead of the clock. The service still holds their blobs: they go only once a
-    /// deletion is confirmed.
+    /// A note that this device deleted, and that has come back with a newer edit from elsewhere, brings back the files
+    /// deleted with it: those whose tombstones, still kept here, are no older than the note's. A file removed before
+    /// stays removed, and so does one that another device removed meanwhile, whose removal has been read. A tombstone
+    /// that was never sent is simply undone. One that the service has just confirmed comes back only from a copy here,
+    /// whose upload it then owes, since its blob may be gone by the time its row arrives.
     bool bringBackFilesOfReturnedNotes()
     {
-        for (const CloudRecord* sent : std::as_const(m_sent)) {
-            if (sent->kind != "note" || !sent->deleted)
-                continue;
-            const Lookup<bool> deleted = m_db.isDeleted(Database::Table::notes, sent->id);
-            if (deleted.failed)
+        for (const auto& [noteID, deleted] : m_undone.asKeyValueRange()) {
+            const Lookup<bool> stillDeleted = m_db.isDeleted(Database::Table::notes, noteID);
+            if (stillDeleted.failed)
                 return false;
-            if (!deleted || *deleted)
+            if (!stillDeleted || *stillDeleted)
                 continue;
-            const auto files = m_db.deletedAttachmentsOf(sent->id);
+            const auto files = m_db.deletedAttachmentsOf(noteID, deleted);
             if (!files)
                 return false;
-            for (const QString& id : *files) {
-                if (!m_db.restoreDeleted(Database::Table::attachments, id))
+            for (const auto& [id, unsent] : *files) {
+                if (m_deletions.contains({attachmentKind, id}) || (!unsent && !m_context.holdsCopy(id)))
+                    continue;
+                if (!m_db.restoreDeleted(Database::Table::attachments, id) || (!unsent && !owesUpload(id)))
                     return false;
-                m_report.revivedAttachments += id;
                 m_report.contentChanged = m_report.leftChanges = true;
             }
         }
+        return true;
+    }
+
+    /// Remembers the notebooks whose deletion has been read: those that arrived, and those whose deletion made here the
+    /// service has taken. A notebook that lives again is forgotten.
+    bool rememberDeletedNotebooks()
+    {
+        QStringList deleted;
+        for (const auto& [kind, id] : std::as_const(m_deletions)) {
+            if (kind == notebookKind)
+                deleted += id;
+        }
+        const auto sent = m_db.sentTombstones(Database::Table::notebooks);
+        const auto live = m_db.loadNotebooks();
+        if (!sent || !live)
+            return false;
+        QStringList liveIDs;
+        for (const Notebook& notebook : *live)
+            liveIDs += notebook.id;
+        if (!DeletedNotebooks::update(m_db, deleted + *sent, liveIDs))
+            return false;
+        const auto remembered = DeletedNotebooks::load(m_db);
+        if (!remembered)
+            return false;
+        m_deletedNotebooks = *remembered;
+        return true;
+    }
+
+    /// The copies of files whose deletion the service has taken go once their tombstones do.
+    bool releaseSentTombstones()
+    {
+        const auto sent = m_db.sentTombstones(Database::Table::attachments);
+        if (!sent)
+            return false;
+        m_report.removedAttachments += *sent;
         return true;
     }
 
@@ -253,19 +312,26 @@ private:
         }
         if (dropped.isEmpty())
             return true;
-        m_report.orphanedAttachments += dropped;
         m_report.contentChanged = m_report.leftChanges = true;
-        return BlobDeletions::add(m_db, dropped);
+        return OwedBlobs::add(m_db, m_context.account, OwedBlobs::Debt::deletion, dropped);
     }
 
     static inline const QString attachmentKind = "attachment";
+    static inline const QString noteKind = "note";
+    static inline const QString notebookKind = "notebook";
 
     Database& m_db;
     LocalVault& m_vault;
+    const MergeContext& m_context;
     MergeReport& m_report;
     RecordIndex m_sent;
-    /// The deletions that this answer brought, by kind and id.
+    /// The deletions that this answer brought, taken or not, by kind and id.
     QSet<std::pair<QString, QString>> m_deletions;
+    /// Notes that stay live here against a deletion in this answer, with the time of that deletion.
+    QHash<QString, Timestamp> m_keptAgainst;
+    /// Notes deleted here that a newer version from elsewhere has brought back, with the time of their deletion.
+    QHash<QString, Timestamp> m_undone;
+    QStringList m_deletedNotebooks;
     std::optional<FirstRunRows> m_firstRun;
     bool m_encrypted = false;
     bool m_accountEncrypted = false;
@@ -274,7 +340,8 @@ private:
 
 } // namespace
 
-MergeReport mergeAnswer(Database& db, LocalVault& vault, const CloudSyncResult& answer, const QList<CloudRecord>& sent)
+MergeReport mergeAnswer(Database& db, LocalVault& vault, const CloudSyncResult& answer, const QList<CloudRecord>& sent,
+    const MergeContext& context)
 {
     QList<const CloudRecord*> all;
     for (const CloudRecord& record : answer.records)
@@ -292,7 +359,7 @@ MergeReport mergeAnswer(Database& db, LocalVault& vault, const CloudSyncResult& 
     });
 
     MergeReport report;
-    Merge merge(db, vault, sent, report);
+    Merge merge(db, vault, sent, context, report);
     if (const CloudRecord* record = newest.value({LocalVault::recordKind, LocalVault::recordID});
         record && !record->deleted)
         merge.takeVault(*record);

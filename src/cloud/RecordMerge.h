@@ -11,12 +11,10 @@ struct MergeReport {
     bool contentChanged = false;
     /// The merge changed rows of its own, which are to be sent.
     bool leftChanges = false;
-    /// Deleted elsewhere: the copies here are to go.
+    /// Gone for good here, by a deletion from elsewhere or one that the service has confirmed: the copies are to go.
     QStringList removedAttachments;
-    /// Deleted here because their note was deleted elsewhere. Their blobs are owed (`BlobDeletions`).
-    QStringList orphanedAttachments;
-    /// Kept or brought back because their note came back, after it had been deleted with its files: with this device's
-    /// edit, or with another device's edit against this device's deletion. Their blobs are to be on the service.
+    /// Kept or brought back with their note by this device, which holds their copies. Their uploads are owed
+    /// (`OwedBlobs`), and their rows wait for them.
     QStringList revivedAttachments;
     /// Added elsewhere: a copy is to be kept here, so that this device can send it again should the note come back.
     QStringList arrivedAttachments;
@@ -34,14 +32,24 @@ struct MergeReport {
     bool isComplete() const { return !unreadable && !unwritten; }
 };
 
+/// What a merge needs to know of this device beyond its store.
+struct MergeContext {
+    /// The signed-in account, which the blobs that the merge leaves owed belong to (`OwedBlobs::accountOf`).
+    QString account;
+    /// Whether this device holds the bytes of an attachment, and so may bring it back.
+    std::function<bool(const QString& attachmentID)> holdsCopy;
+};
+
 /// Applies the answer to a request that carried `sent`. The newest version of a row wins, and a tie goes to the
 /// service. A record that cannot be opened or written leaves its row as it is and does not hold up the others.
 /// On an account with a vault only what opens under its key is taken: plain data never is, whatever its time.
 ///
 /// Rows that belong together are then put together again, as they would have been had all happened on one device:
 /// a note whose notebook was deleted moves where deleting that notebook moves its notes, the attachments of a note
-/// that was deleted go with it, and those of a note that comes back come back with it. Only a deletion that this
-/// device has read counts: a row that it merely lacks may be one that it could not open.
-MergeReport mergeAnswer(Database& db, LocalVault& vault, const CloudSyncResult& answer, const QList<CloudRecord>& sent);
+/// that was deleted go with it, and those of a note that stays live or comes back stay or come back with it, as the
+/// protocol notes say. Only a deletion that this device has read counts: a row that it merely lacks may be one that it
+/// could not open.
+MergeReport mergeAnswer(Database& db, LocalVault& vault, const CloudSyncResult& answer, const QList<CloudRecord>& sent,
+    const MergeContext& context);
 
 } // namespace penvar

@@ -361,7 +361,6 @@ public:
     /// From the cache, else from the service.
     QCoro::Task<std::optional<QByteArray>> attachmentData(QString id);
     QCoro::Task<> deleteAttachment(QString id);
-    QCoro::Task<> deleteAttachments(QString noteID);
     QCoro::Task<AttachmentResult> setProfilePicture(QString path);
     QCoro::Task<> refreshAvatar();
 
@@ -452,15 +451,22 @@ private:
     QCoro::Task<bool> keepMasterKey(QByteArray masterKey);
     void bumpE2EERevision();
 
+    /// The account that what this device owes belongs to: the signed-in one, or the one last signed in here.
+    QString cloudAccount() const;
     QCoro::Task<> removeAttachments(QStringList ids);
-    /// Brings the blobs and the cache in line with what a merge did to the attachment rows.
+    /// Deletes the files of a note that is being deleted, in the same transaction.
+    [[nodiscard]] bool deleteAttachmentsWithNote(const QString& noteID);
+    /// Brings the cache in line with what a merge did to the attachment rows.
     QCoro::Task<> settleAttachments(MergeReport report);
+    /// Fetches the copies of live files that are missing here, each again after a wait that grows with its failures.
+    QCoro::Task<> fetchMissingCopies();
     QCoro::Task<AttachmentResult> uploadBlob(QString id, QByteArray bytes);
     QCoro::Task<std::optional<QByteArray>> downloadBlob(QString id);
     /// Whether the service no longer holds the blob.
     QCoro::Task<bool> deleteBlob(QString id);
-    /// Deletes the blobs whose attachments the service has confirmed as deleted, and forgets those that came back.
-    QCoro::Task<> sendOwedBlobDeletions();
+    /// Pays what this device owes the signed-in account: the blobs of files that it brought back are uploaded from the
+    /// copies here, and those of files whose deletion the service has confirmed are deleted. What fails stays owed.
+    QCoro::Task<> payOwedBlobs();
     void keepAvatar(const QByteArray& jpeg);
     void loadAvatarFromCache();
     void clearAvatar();

@@ -1,4 +1,4 @@
-#include "cloud/BlobDeletions.h"
+#include "cloud/OwedBlobs.h"
 #include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "state/AppState.h"
@@ -57,7 +57,7 @@ QCoro::Task<AttachmentResult> AppState::addAttachment(QString path, QString note
     // The note may have been deleted during the upload. No row points at the blob then, so it goes at once.
     if (!notes.contains(noteID) || !finishWrite(db.upsertAttachment(attachment))) {
         if (!co_await deleteBlob(attachment.id))
-            std::ignore = BlobDeletions::add(db, {attachment.id});
+            std::ignore = OwedBlobs::add(db, cloudAccount(), OwedBlobs::Debt::deletion, {attachment.id});
         co_return AttachmentResult::uploadFailed;
     }
     m_blobs.write(attachment.id, bytes);
@@ -80,71 +80,124 @@ QCoro::Task<> AppState::deleteAttachment(QString id)
     return removeAttachments({id});
 }
 
-QCoro::Task<> AppState::deleteAttachments(QString noteID)
-{
-    return removeAttachments(db.attachmentIDs(noteID).value_or(QStringList()));
-}
-
 QCoro::Task<> AppState::removeAttachments(QStringList ids)
 {
-    // The rows go at once. Their blobs are owed until the service has confirmed the deletions, because another device
-    // may yet bring the note back with its files.
+    // The rows go at once, and their copies and blobs once the service has confirmed the deletions, because another
+    // device may yet bring the note back with its files.
     const auto deleteRow = [this](const QString& id) { return db.softDelete(Database::Table::attachments, id); };
-    const auto deleteRows = [&] { return std::ranges::all_of(ids, deleteRow) && BlobDeletions::add(db, ids); };
+    const auto deleteRows = [&] {
+        return std::ranges::all_of(ids, deleteRow)
+            && OwedBlobs::add(db, cloudAccount(), OwedBlobs::Debt::deletion, ids);
+    };
     if (ids.isEmpty() || !finishWrite(db.transaction(deleteRows)))
         co_return;
-    for (const QString& id : ids)
-        m_blobs.remove(id);
     reloadAttachments();
 }
 
-QCoro::Task<> AppState::sendOwedBlobDeletions()
+bool AppState::deleteAttachmentsWithNote(const QString& noteID)
 {
-    if (!m_cloud || std::exchange(m_cloud->deletesBlobs, true))
+    const Lookup<RecordMeta> note = db.localRecordMeta("note", noteID);
+    if (!note)
+        return false;
+    const auto ids = db.deleteAttachmentsWithNote(noteID, note->updated);
+    return ids && OwedBlobs::add(db, cloudAccount(), OwedBlobs::Debt::deletion, *ids);
+}
+
+QString AppState::cloudAccount() const
+{
+    return m_cloud ? m_cloud->account : OwedBlobs::accountOf(cloudBaseURL.peek(), cloudEmail.peek().value_or(""));
+}
+
+QCoro::Task<> AppState::payOwedBlobs()
+{
+    if (!m_cloud || std::exchange(m_cloud->paysBlobs, true))
         co_return;
     const QPointer alive(this);
-    QStringList settled;
-    for (const QString& id : BlobDeletions::load(db).value_or(QStringList())) {
-        const auto due = BlobDeletions::due(db, id);
-        if (!due || *due == BlobDeletions::Due::later)
+    // Signing out or in meanwhile ends the payment: the next account is owed none of it.
+    const CloudConnection* const paying = m_cloud.get();
+    const QString account = m_cloud->account;
+    const auto stillPaying = [&] { return alive && m_cloud.get() == paying; };
+
+    QStringList uploaded;
+    for (const QString& id : OwedBlobs::load(db, account, OwedBlobs::Debt::upload).value_or(QStringList())) {
+        const Lookup<bool> deleted = db.isDeleted(Database::Table::attachments, id);
+        if (deleted.failed)
             continue;
-        bool deleted = *due == BlobDeletions::Due::never;
-        if (!deleted) {
-            deleted = co_await deleteBlob(id);
-            if (!alive || !m_cloud)
+        const auto bytes = m_blobs.read(id);
+        // A file that is gone again, or whose copy has gone, has nothing left to give the service.
+        if (!deleted || *deleted || !bytes) {
+            uploaded += id;
+            continue;
+        }
+        if (!e2eeUnlocked())
+            continue;
+        const bool sent = co_await uploadBlob(id, *bytes) == AttachmentResult::success;
+        if (!stillPaying())
+            co_return;
+        if (sent)
+            uploaded += id;
+    }
+
+    QStringList deleted;
+    for (const QString& id : OwedBlobs::load(db, account, OwedBlobs::Debt::deletion).value_or(QStringList())) {
+        const auto due = OwedBlobs::deletionDue(db, id);
+        if (!due || *due == OwedBlobs::Due::later)
+            continue;
+        bool settled = *due == OwedBlobs::Due::never;
+        if (!settled) {
+            settled = co_await deleteBlob(id);
+            if (!stillPaying())
                 co_return;
         }
-        if (deleted)
-            settled += id;
+        if (settled)
+            deleted += id;
     }
-    // What is left is tried again after the next sync.
-    std::ignore = BlobDeletions::remove(db, settled);
-    m_cloud->deletesBlobs = false;
+
+    // What is left is tried again after the next sync. The rows of files whose blobs are back go out with it.
+    std::ignore = OwedBlobs::remove(db, account, OwedBlobs::Debt::upload, uploaded)
+        && OwedBlobs::remove(db, account, OwedBlobs::Debt::deletion, deleted);
+    m_cloud->paysBlobs = false;
+    if (!uploaded.isEmpty())
+        scheduleCloudSync();
 }
 
 QCoro::Task<> AppState::settleAttachments(MergeReport report)
 {
-    for (const QString& id : report.removedAttachments + report.orphanedAttachments)
+    for (const QString& id : report.removedAttachments)
         m_blobs.remove(id);
     const QPointer alive(this);
-    // Their rows go out with the next sync, which waits for this.
-    for (const QString& id : report.revivedAttachments) {
-        if (const auto bytes = m_blobs.read(id))
-            co_await uploadBlob(id, *bytes);
-        else
-            co_await attachmentData(id);
-        if (!alive)
-            co_return;
-    }
-    for (const QString& id : report.arrivedAttachments) {
-        if (!m_blobs.contains(id))
-            co_await attachmentData(id);
-        if (!alive)
-            co_return;
-    }
+    co_await fetchMissingCopies();
+    if (!alive)
+        co_return;
     // Another device has added or removed a file, so the figures that this one shows are old.
     if (!report.arrivedAttachments.isEmpty() || !report.removedAttachments.isEmpty())
         co_await refreshCloudAccount();
+}
+
+QCoro::Task<> AppState::fetchMissingCopies()
+{
+    if (!m_cloud || !e2eeUnlocked() || std::exchange(m_cloud->fetchesCopies, true))
+        co_return;
+    const QPointer alive(this);
+    const CloudConnection* const fetching = m_cloud.get();
+    // The device that brings a file back may not have uploaded it yet, so the service is asked again later.
+    constexpr Timestamp firstWait = 20;
+    constexpr Timestamp longestWait = 600;
+    for (const QString& id : db.liveAttachmentIDs().value_or(QStringList())) {
+        if (m_blobs.contains(id) || m_cloud->fetchRetries.value(id).first > clock())
+            continue;
+        const bool fetched = (co_await attachmentData(id)).has_value();
+        if (!alive || m_cloud.get() != fetching)
+            co_return;
+        if (fetched) {
+            m_cloud->fetchRetries.remove(id);
+        } else {
+            const Timestamp wait =
+                std::min(m_cloud->fetchRetries.value(id, {0, firstWait / 2}).second * 2, longestWait);
+            m_cloud->fetchRetries[id] = {clock() + wait, wait};
+        }
+    }
+    m_cloud->fetchesCopies = false;
 }
 
 QCoro::Task<AttachmentResult> AppState::uploadBlob(QString id, QByteArray bytes)

@@ -1,4 +1,5 @@
 #include "cloud/CloudKeychain.h"
+#include "cloud/DeletedNotebooks.h"
 #include "state/AppState.h"
 
 #include <QPointer>
@@ -105,7 +106,8 @@ QCoro::Task<AppState::Failure> AppState::connectCloud(
     flushNotePersist();
     const bool stored = db.transaction([&] {
         return db.setMeta(MetaKey::cloudBaseURL, baseURL) && db.setMeta(MetaKey::cloudEmail, email)
-            && db.setMeta(MetaKey::cloudCursor, "0") && m_vault.setUnencrypted(false) && db.markAllContentDirty();
+            && db.setMeta(MetaKey::cloudCursor, "0") && m_vault.setUnencrypted(false) && db.markAllContentDirty()
+            && DeletedNotebooks::clear(db);
     });
     if (!stored) {
         keychain.remove(CloudKeychain::token);
@@ -172,9 +174,10 @@ QCoro::Task<> AppState::refreshCloudAccount()
 
 void AppState::openCloudConnection(const QString& email, const QString& token)
 {
-    const CloudSync::Hooks hooks{
-        .flush = [this] { flushNotePersist(); }, .merged = [this](const MergeReport& report) { showMerged(report); }};
-    m_cloud = std::make_unique<CloudConnection>(cloudBaseURL(), token, db, m_vault, hooks, httpDeadlines);
+    const CloudSync::Hooks hooks{.flush = [this] { flushNotePersist(); },
+        .merged = [this](const MergeReport& report) { showMerged(report); },
+        .holdsCopy = [this](const QString& id) { return m_blobs.contains(id); }};
+    m_cloud = std::make_unique<CloudConnection>(cloudBaseURL(), email, token, db, m_vault, hooks, httpDeadlines);
     cloudEmail = email;
     cloudStatus = DAVSyncStatus();
     bumpE2EERevision();
@@ -224,10 +227,10 @@ QCoro::Task<> AppState::performCloudSync()
         cloudStatus = {.state = DAVSyncStatus::State::failed, .failure = *failure, .lastSync = cloudStatus().lastSync};
     else
         cloudStatus = {.state = DAVSyncStatus::State::ok, .lastSync = wholeMinute(clock())};
-    // The deletions of files that this sync has confirmed. Nobody waits for them: a server that is slow to answer
-    // them holds up neither this sync's callers nor the next sync.
+    // What this sync has left owed. Nobody waits for it: a server that is slow to answer holds up neither this sync's
+    // callers nor the next sync.
     if (!expired)
-        sendOwedBlobDeletions();
+        payOwedBlobs();
 }
 
 void AppState::showMerged(const MergeReport& report)

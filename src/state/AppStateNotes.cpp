@@ -64,9 +64,10 @@ bool AppState::deleteNote(const QString& id)
 {
     // The tombstone keeps the last edit.
     flushNotePersist();
-    if (!db.softDelete(Database::Table::notes, id))
+    const auto deleteRows = [&] { return db.softDelete(Database::Table::notes, id) && deleteAttachmentsWithNote(id); };
+    if (!db.transaction(deleteRows))
         return finishWrite(false);
-    deleteAttachments(id);
+    reloadAttachments();
     notes.remove(id);
     noteListChanged();
     repairSelection();

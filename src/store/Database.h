@@ -22,7 +22,10 @@ inline constexpr auto cloudVault = "cloud_vault";
 inline constexpr auto cloudVaultDirty = "cloud_vault_dirty";
 inline constexpr auto cloudVaultUpdated = "cloud_vault_updated";
 inline constexpr auto cloudUnencrypted = "cloud_unencrypted";
+/// The owed blob deletions of an older version, without their account. Read once, into `cloudOwedBlobs`.
 inline constexpr auto cloudBlobDeletions = "cloud_blob_deletions";
+inline constexpr auto cloudOwedBlobs = "cloud_owed_blobs";
+inline constexpr auto cloudDeletedNotebooks = "cloud_deleted_notebooks";
 } // namespace MetaKey
 
 /// A note with its place in the list.
@@ -53,6 +56,8 @@ inline Timestamp monotonicUpdated(Timestamp stored, Timestamp proposed)
 struct RecordMeta {
     Timestamp updated = 0;
     bool dirty = false;
+    /// Read from the store, and left alone when it is written.
+    bool deleted = false;
 
     bool operator==(const RecordMeta&) const = default;
 };
@@ -93,6 +98,9 @@ public:
     template <typename T>
     [[nodiscard]] bool upsertAll(const QList<T>& items);
     [[nodiscard]] bool softDelete(Table table, const QString& id);
+    /// Deletes the live attachments of a note with it, at no earlier time than the note's deletion, so that any device
+    /// can tell them from one removed before. Gives their ids.
+    std::optional<QStringList> deleteAttachmentsWithNote(const QString& noteID, Timestamp noteDeleted);
     /// Moves every note of a notebook, tombstones included.
     [[nodiscard]] bool reassignNotes(const QString& fromNotebookID, const QString& toNotebookID);
     /// Gives the notes the positions 0, 1, 2 and so on, all or none.
@@ -119,8 +127,13 @@ public:
     Lookup<QString> liveNoteOfAttachment(const QString& id);
     /// Whether the row is a tombstone. Nothing when the store holds no row of that id at all.
     Lookup<bool> isDeleted(Table table, const QString& id);
-    /// The tombstones of a note's attachments that are still kept, since their deletion has not been confirmed.
-    std::optional<QStringList> deletedAttachmentsOf(const QString& noteID);
+    /// The tombstones of a note's attachments that are still kept, deleted at or after `since`, with whether each is
+    /// still unsent.
+    std::optional<QList<std::pair<QString, bool>>> deletedAttachmentsOf(const QString& noteID, Timestamp since);
+    /// The live attachments of live notes.
+    std::optional<QStringList> liveAttachmentIDs();
+    /// The tombstones whose deletion the service has taken, which the next purge removes.
+    std::optional<QStringList> sentTombstones(Table table);
     /// Makes a tombstone live again and newer than its deletion, so that it goes out again.
     [[nodiscard]] bool restoreDeleted(Table table, const QString& id);
 
@@ -128,6 +141,7 @@ public:
     static bool isContentKind(const QString& kind);
     /// Every row with an unsent change, tombstones included: notebooks first, attachments last.
     std::optional<QList<CloudRecord>> dirtyCloudRecords();
+    Lookup<bool> hasUnsentChanges(Table table);
     Lookup<RecordMeta> localRecordMeta(const QString& kind, const QString& id);
     /// Leaves the row's content as it is.
     [[nodiscard]] bool setRecordMeta(const QString& kind, const QString& id, RecordMeta meta);

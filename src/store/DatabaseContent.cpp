@@ -100,6 +100,19 @@ bool Database::softDelete(Table table, const QString& id)
     return run("UPDATE " + nameOf(table) + " SET deleted=1, " + touched("?") + " WHERE id=?", {m_clock(), id});
 }
 
+std::optional<QStringList> Database::deleteAttachmentsWithNote(const QString& noteID, Timestamp noteDeleted)
+{
+    std::optional<QStringList> ids;
+    const bool deleted = transaction([&] {
+        ids = query("SELECT id FROM attachments WHERE note_id=? AND deleted=0", {noteID},
+            [](const Row& row) { return row.text(0); });
+        return ids
+            && run("UPDATE attachments SET deleted=1, " + touched("max(?,?)") + " WHERE note_id=? AND deleted=0",
+                {m_clock(), noteDeleted, noteID});
+    });
+    return deleted ? ids : std::nullopt;
+}
+
 bool Database::reassignNotes(const QString& fromNotebookID, const QString& toNotebookID)
 {
     return run(
@@ -229,9 +242,22 @@ Lookup<bool> Database::isDeleted(Table table, const QString& id)
         "SELECT deleted FROM " + nameOf(table) + " WHERE id=?", {id}, [](const Row& row) { return row.flag(0); });
 }
 
-std::optional<QStringList> Database::deletedAttachmentsOf(const QString& noteID)
+std::optional<QList<std::pair<QString, bool>>> Database::deletedAttachmentsOf(const QString& noteID, Timestamp since)
 {
-    return query("SELECT id FROM attachments WHERE note_id=? AND deleted=1", {noteID},
+    return query("SELECT id,dirty FROM attachments WHERE note_id=? AND deleted=1 AND updated>=?", {noteID, since},
+        [](const Row& row) { return std::pair(row.text(0), row.flag(1)); });
+}
+
+std::optional<QStringList> Database::liveAttachmentIDs()
+{
+    return query("SELECT attachments.id FROM attachments JOIN notes ON notes.id=attachments.note_id"
+                 " WHERE attachments.deleted=0 AND notes.deleted=0 ORDER BY attachments.created, attachments.id",
+        {}, [](const Row& row) { return row.text(0); });
+}
+
+std::optional<QStringList> Database::sentTombstones(Table table)
+{
+    return query("SELECT id FROM " + nameOf(table) + " WHERE deleted=1 AND dirty=0", {},
         [](const Row& row) { return row.text(0); });
 }
 

@@ -141,8 +141,15 @@ Lookup<RecordMeta> Database::localRecordMeta(const QString& kind, const QString&
     const SyncedTable* table = tableOf(kind);
     if (!table)
         return {};
-    return queryOne("SELECT updated,dirty FROM " + table->name + " WHERE id=?", {id},
-        [](const Row& row) { return RecordMeta{.updated = row.real(0), .dirty = row.flag(1)}; });
+    return queryOne("SELECT updated,dirty,deleted FROM " + table->name + " WHERE id=?", {id}, [](const Row& row) {
+        return RecordMeta{.updated = row.real(0), .dirty = row.flag(1), .deleted = row.flag(2)};
+    });
+}
+
+Lookup<bool> Database::hasUnsentChanges(Table table)
+{
+    return queryOne("SELECT EXISTS(SELECT 1 FROM " + nameOf(table) + " WHERE dirty=1)", {},
+        [](const Row& row) { return row.flag(0); });
 }
 
 bool Database::setRecordMeta(const QString& kind, const QString& id, RecordMeta meta)

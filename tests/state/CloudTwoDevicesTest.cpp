@@ -1,5 +1,5 @@
-#include "cloud/BlobDeletions.h"
 #include "cloud/CloudKeychain.h"
+#include "cloud/OwedBlobs.h"
 #include "platform/Files.h"
 #include "support/CloudFixture.h"
 
@@ -70,6 +70,52 @@ protected:
         syncBoth(1);
         const bool copied = waitUntil([&] { return QFile::exists(b.folder.filePath("Attachments/" + attachment)); });
         return copied ? attachment : QString();
+    }
+
+    /// What the device owes the account that it is signed in to.
+    static QStringList owed(CloudDevice& device, OwedBlobs::Debt debt, const QString& address = CloudDevice::email)
+    {
+        return OwedBlobs::load(device->db, OwedBlobs::accountOf(device->cloudBaseURL(), address), debt).value();
+    }
+
+    /// The service neither hears from nor answers the device, until `online`.
+    void offline(CloudDevice& device, Fault fault = Fault::droppedRequest, const QString& path = "/")
+    {
+        const QString token = device.secrets.cached(CloudKeychain::token).value();
+        cloud.fault = [=](const CloudService::Request& request) {
+            return request.token == token && request.path.startsWith(path) ? fault : Fault::none;
+        };
+    }
+    void online() { cloud.fault = {}; }
+
+    /// Adds a line to `note`, as the user types it into the open note.
+    static void type(CloudDevice& device, const QString& line, bool stored = true)
+    {
+        device->selectedNoteID = note;
+        device->updateSelectedBody(device->selectedNote()->body + line);
+        if (stored)
+            device->flushNotePersist();
+    }
+
+    /// Whether both devices and the service hold the file live with its bytes, and `note` with its last line.
+    ::testing::AssertionResult holdFileWithItsNote(
+        const QString& attachment, const QByteArray& bytes, const QString& line)
+    {
+        if (!waitUntil([&] { return account().blobs.contains(attachment); }))
+            return ::testing::AssertionFailure() << "the service holds no blob";
+        for (CloudDevice* device : {&a, &b}) {
+            CloudDevice& it = *device;
+            const Note* kept = it->notes.find(note);
+            if (!kept || !kept->body.endsWith(line))
+                return ::testing::AssertionFailure() << "a device lost the note or its edit";
+            if (liveAttachments(it, note) != QStringList{attachment})
+                return ::testing::AssertionFailure() << "a device lost the file";
+            if (!waitUntil([&] { return QFile::exists(it.folder.filePath("Attachments/" + attachment)); }))
+                return ::testing::AssertionFailure() << "a device has no copy";
+            if (finish(it->attachmentData(attachment)) != bytes)
+                return ::testing::AssertionFailure() << "a device cannot open the file";
+        }
+        return ::testing::AssertionSuccess();
     }
 
     static QStringList liveAttachments(CloudDevice& device, const QString& noteID)
@@ -240,7 +286,160 @@ TEST_F(CloudTwoDevices, ANoteDeletedOfflineThatTheOtherEditedFirstKeepsItsFileOn
         EXPECT_TRUE((*device)->notes.find(note)->body.endsWith("\nvon B"));
         EXPECT_EQ(finish((*device)->attachmentData(attachment)), bytes);
     }
-    EXPECT_THAT(*BlobDeletions::load(a->db), IsEmpty()) << "the deletion of its blob is no longer owed";
+    EXPECT_THAT(owed(a, OwedBlobs::Debt::deletion), IsEmpty()) << "the deletion of its blob is no longer owed";
+}
+
+TEST_F(CloudTwoDevices, AFileRemovedOnPurposeStaysRemovedWhenTheOtherDeletesItsNoteOfflineAfterwards)
+{
+    encryptBoth();
+    const QString attachment = attachOnAAndShare(QByteArray(4000, 'r'));
+    ASSERT_FALSE(attachment.isEmpty());
+
+    // B removes the file, and the service confirms it. A, offline, deletes the note later, and B edits it after that.
+    offline(a);
+    finish(b->deleteAttachment(attachment));
+    ASSERT_TRUE(b.sync());
+    ASSERT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
+    a.now = b.now.value() + 1.5;
+    ASSERT_TRUE(a->deleteNote(note));
+    b.now = b.now.value() + 3;
+    type(b, "\nvon B");
+    ASSERT_TRUE(b.sync());
+
+    online();
+    syncBoth();
+    for (CloudDevice* device : {&a, &b}) {
+        EXPECT_TRUE((*device)->notes.find(note)->body.endsWith("\nvon B"));
+        EXPECT_THAT(liveAttachments(*device, note), IsEmpty());
+    }
+    const QJsonObject record = account().record("attachment", attachment);
+    EXPECT_TRUE(record.isEmpty() || record["deleted"].toBool()) << "the service shows no file without its bytes";
+}
+
+/// B edits the note while the answer that brings its deletion is under way, or while B's vault is locked.
+class CloudTwoDevicesEditingDuringADeletion : public CloudTwoDevices, public testing::WithParamInterface<bool> {};
+
+TEST_P(CloudTwoDevicesEditingDuringADeletion, KeepTheNoteWithItsFileOnBoth)
+{
+    const bool locked = GetParam();
+    encryptBoth();
+    const QByteArray bytes(4000, 'p');
+    const QString attachment = attachOnAAndShare(bytes);
+    ASSERT_FALSE(attachment.isEmpty());
+
+    if (locked) {
+        b->lockE2EE();
+        type(b, "\nvon B");
+    }
+    ASSERT_TRUE(a->deleteNote(note));
+    ASSERT_TRUE(a.sync());
+    ASSERT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
+    if (locked) {
+        b.sync();
+        b.unlock();
+    } else {
+        auto poll = withAnswerHeld([&] { return b->syncCloud(); });
+        type(b, "\nvon B", false);
+        cloud.releaseAnswers();
+        finish(std::move(poll));
+    }
+
+    for (int round = 0; round < 3; ++round)
+        ASSERT_TRUE(b.sync() && a.sync());
+    EXPECT_TRUE(holdFileWithItsNote(attachment, bytes, "\nvon B"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SlowAnswerOrLocked, CloudTwoDevicesEditingDuringADeletion, testing::Bool());
+
+TEST_F(CloudTwoDevices, AFileBroughtBackIsUploadedAgainAfterAFailureAndARestartAndTheOtherFetchesIt)
+{
+    encryptBoth();
+    const QByteArray bytes(4000, 'u');
+    const QString attachment = attachOnAAndShare(bytes);
+    ASSERT_FALSE(attachment.isEmpty());
+    ASSERT_TRUE(a->deleteNote(note));
+    ASSERT_TRUE(a.sync());
+    ASSERT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
+
+    // B edited the note while offline, and the first upload of the file that it brings back fails.
+    type(b, "\nvon B");
+    int failedUploads = 0;
+    cloud.fault = [&](const CloudService::Request& request) {
+        const bool fails = request.method == "PUT" && failedUploads == 0;
+        failedUploads += fails;
+        return fails ? Fault::serverError : Fault::none;
+    };
+    ASSERT_TRUE(b.sync());
+    ASSERT_TRUE(waitUntil([&] { return failedUploads == 1 && !b->isCloudSyncing(); }));
+    ASSERT_TRUE(a.sync());
+    EXPECT_THAT(liveAttachments(a, note), IsEmpty()) << "the file's row waits for its blob";
+
+    b.restart();
+    b->cloudAutoSyncEnabled = false;
+    for (int round = 0; round < 2; ++round)
+        ASSERT_TRUE(b.sync() && a.sync());
+    EXPECT_TRUE(holdFileWithItsNote(attachment, bytes, "\nvon B"));
+    EXPECT_THAT(owed(b, OwedBlobs::Debt::upload), IsEmpty());
+}
+
+TEST_F(CloudTwoDevices, ABlobDeletionOwedToOneAccountIsPaidToItAloneWhenItIsSignedInAgain)
+{
+    const QString other = "grace@penvar.example";
+    a.signIn();
+    a.encrypt();
+    ASSERT_EQ(finish(a->addAttachment(writeFile(a, "Plan.txt", "plan"), note)), AttachmentResult::success);
+    const QString attachment = liveAttachments(a, note).value(0);
+    ASSERT_TRUE(a.sync());
+
+    offline(a, Fault::serverError, "/api/blob");
+    finish(a->deleteAttachment(attachment));
+    ASSERT_TRUE(a.sync());
+    ASSERT_TRUE(waitUntil([&] { return !a->isCloudSyncing() && !owed(a, OwedBlobs::Debt::deletion).isEmpty(); }));
+    online();
+    ASSERT_EQ(account().blobs.size(), 1);
+
+    QStringList blobRequests;
+    cloud.tamper = [&](const CloudService::Request& request, auto&) {
+        if (request.path == "/api/blob/" + attachment)
+            blobRequests += cloud.sessions.value(request.token);
+    };
+    a->logoutCloud();
+    a.signIn(other);
+    ASSERT_TRUE(a.sync());
+    EXPECT_THAT(blobRequests, IsEmpty()) << "nothing of the first account is asked of the second";
+    EXPECT_EQ(owed(a, OwedBlobs::Debt::deletion), QStringList{attachment});
+
+    a->logoutCloud();
+    a.signIn();
+    a.unlock();
+    ASSERT_TRUE(a.sync());
+    EXPECT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
+    EXPECT_THAT(owed(a, OwedBlobs::Debt::deletion), IsEmpty());
+    EXPECT_TRUE(
+        std::ranges::all_of(blobRequests, [](const QString& address) { return address == CloudDevice::email; }));
+}
+
+TEST_F(CloudTwoDevices, ANoteThatArrivesInANotebookWhoseDeletionWasReadLongAgoMovesWithTheOthers)
+{
+    a.signIn();
+    b.signIn();
+    syncBoth();
+    ASSERT_TRUE(a->deleteNotebook("nb-ideen"));
+    syncBoth();
+    ASSERT_TRUE(b->notebooks().size() == a->notebooks().size());
+
+    // A device that had not heard of the deletion moved the note there, and its move came after B had read it.
+    QJsonObject record = account().record("note", note);
+    QJsonObject data = record["data"].toObject();
+    data["notebook_id"] = "nb-ideen";
+    record["data"] = data;
+    record["updated"] = record["updated"].toDouble() + day;
+    account().store(record);
+    syncBoth();
+
+    for (CloudDevice* device : {&a, &b})
+        EXPECT_TRUE(eachNoteIsInANotebook(*device));
+    EXPECT_NE(account().record("note", note)["data"].toObject()["notebook_id"].toString(), "nb-ideen");
 }
 
 TEST_F(CloudTwoDevices, AFileDeletedWhileTheServiceFailsLeavesItLaterAlsoAfterARestart)
@@ -269,7 +468,7 @@ TEST_F(CloudTwoDevices, AFileDeletedWhileTheServiceFailsLeavesItLaterAlsoAfterAR
     ASSERT_TRUE(a.sync() && b.sync());
     EXPECT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return a->cloudUsed() == 0 && b->cloudUsed() == 0; }));
-    EXPECT_THAT(*BlobDeletions::load(a->db), IsEmpty());
+    EXPECT_THAT(owed(a, OwedBlobs::Debt::deletion), IsEmpty());
 }
 
 TEST_F(CloudTwoDevices, ABlobDeletionThatTheServiceLeavesUnansweredHoldsUpNoSync)
@@ -286,7 +485,7 @@ TEST_F(CloudTwoDevices, ABlobDeletionThatTheServiceLeavesUnansweredHoldsUpNoSync
 
     cloud.fault = {};
     cloud.releaseAnswers();
-    EXPECT_TRUE(waitUntil([&] { return BlobDeletions::load(a->db)->isEmpty() && a->cloudUsed() == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return owed(a, OwedBlobs::Debt::deletion).isEmpty() && a->cloudUsed() == 0; }));
 }
 
 TEST_F(CloudTwoDevices, RecordsThatADeviceRefusedMoveAndDeleteNothingAtItsLaterMerges)

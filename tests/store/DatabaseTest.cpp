@@ -72,7 +72,9 @@ TEST_F(DatabaseTest, EveryLocalChangeMovesTheRowForwardEvenWhenTheClockIsBehind)
             ASSERT_TRUE(db.applyCloudRecord({"note", "n", stored, false, {{"notebook_id", "nb"}}}));
             note.updated = now;
             ASSERT_TRUE(change());
-            EXPECT_EQ(noteMeta(), (RecordMeta{.updated = std::max(proposed, stored + 0.001), .dirty = true}));
+            const RecordMeta meta = noteMeta();
+            EXPECT_EQ(meta.updated, std::max(proposed, stored + 0.001));
+            EXPECT_TRUE(meta.dirty);
         }
     }
     ASSERT_TRUE(db.upsertNote({.id = "undated"}, 0));
