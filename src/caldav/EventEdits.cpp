@@ -25,6 +25,45 @@ CalEvent waitingToBeSent(CalEvent row, Timestamp now)
     return row;
 }
 
+/// Where the edited occurrence starts, brought back to the day on which it was shown, since a move to another day moves
+/// nothing. On that day it is the very moment that the user stepped to, which may be the second of two that the clock
+/// shows alike.
+Timestamp chosenStart(const CalEvent& edited, const CalEvent& shown)
+{
+    if (Dates::localDate(edited.start) == Dates::localDate(shown.start))
+        return edited.start;
+    return shown.start + Dates::local(shown.start).time().secsTo(Dates::local(edited.start).time());
+}
+
+/// The time of a scheduled start on the series' wall clock. Where the rule gives it the series' own time of day, that
+/// is the time, also on a day whose clock skips it.
+WallTime scheduledWall(const ICalTime& first, Timestamp scheduled)
+{
+    const WallTime ruled = midnightOf(first.zone.wall(scheduled)) + (first.value.wall - midnightOf(first.value.wall));
+    return first.zone.instant(ruled) == scheduled ? ruled : first.zone.wall(scheduled);
+}
+
+/// The whole series that an edited occurrence stands for. The override that it was edited through takes the edit as it
+/// is, so that it shows what the user chose there.
+CalEvent changedThrough(CalEvent row, const CalEvent& occurrence, Timestamp now)
+{
+    // A series that a sync has removed meanwhile is made anew from the occurrence's copy of its text.
+    if (row.isOccurrence()) {
+        if (const auto written = ICal::parse(row.rawICS))
+            ICal::copyFields(*written, row);
+        row.recurrenceID.reset();
+    }
+    row = inLocalDays(row);
+    const CalEvent master = appliedToSeries(occurrence, row);
+    const QList<ICal::Override> overrides = ICal::overrides(row.rawICS);
+    if (std::ranges::any_of(overrides, [&](const ICal::Override& changed) {
+            return ICal::isSameOccurrence(changed.recurrenceID, *occurrence.recurrenceID, row.allDay);
+        })) {
+        row.rawICS = withOverride(row, *occurrence.recurrenceID, occurrence, now).rawICS;
+    }
+    return changed(row, master, now);
+}
+
 } // namespace
 
 CalEvent normalized(CalEvent draft)
@@ -79,28 +118,41 @@ CalEvent appliedToSeries(const CalEvent& occurrence, CalEvent master)
 {
     // The series moves on its own wall clock, which need not be ours: one of another zone stands at different local
     // times in summer and in winter, and the time that the user chose is meant for the season of the occurrence.
-    const ICalTime first = Series(master).start();
+    const Series series(master);
+    const ICalTime first = series.start();
     const Timestamp scheduled = occurrence.recurrenceID.value_or(master.start);
     const WallTime scheduledDay = midnightOf(first.zone.wall(scheduled));
+    // What the user changed is told against the occurrence as the series shows it, whose override may have given it
+    // texts and times of its own: those stay the override's.
+    const CalEvent shown = series.occurrence(scheduled);
 
-    ICal::copyFields(occurrence, master);
-    if (occurrence.allDay) {
+    for (const auto text : {&CalEvent::summary, &CalEvent::location, &CalEvent::notes}) {
+        if (occurrence.*text != shown.*text)
+            master.*text = occurrence.*text;
+    }
+    const bool keepsForm = occurrence.allDay == shown.allDay;
+    master.allDay = keepsForm ? master.allDay : occurrence.allDay;
+    if (master.allDay) {
+        const qint64 days =
+            keepsForm ? dayCount(master) + dayCount(occurrence) - dayCount(shown) : dayCount(occurrence);
         const QDate firstDay =
             dateOf(first.value.wall).addDays(dateOf(scheduledDay).daysTo(Dates::localDate(scheduled)));
         master.start = Dates::startOfDay(firstDay);
-        master.end = Dates::startOfDay(firstDay.addDays(dayCount(occurrence)));
+        master.end = Dates::startOfDay(firstDay.addDays(std::max(days, qint64(1))));
         return master;
     }
+
     // A time of day left as it was keeps the written start, which the first day may read as later than the others do.
-    const QTime chosen = Dates::local(occurrence.start).time();
-    const QTime was = Dates::local(scheduled).time();
+    // A new one moves the start by as much as the user moved the occurrence.
+    const Timestamp chosen = chosenStart(occurrence, shown);
     WallTime start = first.value.wall;
-    if (chosen.hour() != was.hour() || chosen.minute() != was.minute()) {
-        const Timestamp onItsDay = Dates::at(Dates::localDate(scheduled), QTime(chosen.hour(), chosen.minute()));
-        start = midnightOf(first.value.wall) + (first.zone.wall(onItsDay) - scheduledDay);
-    }
+    if (chosen != shown.start || !keepsForm)
+        start += first.zone.wall(scheduled + (chosen - shown.start)) - scheduledWall(first, scheduled);
+
+    const Timestamp newLength = occurrence.end - occurrence.start;
+    const Timestamp length = keepsForm ? master.end - master.start + newLength - (shown.end - shown.start) : newLength;
     master.start = first.zone.instant(start);
-    master.end = master.start + (occurrence.end - occurrence.start);
+    master.end = master.start + (length > 0 ? length : newLength);
     if (first.zone.wall(master.start) != start)
         master.skippedStartTime = QTime(0, 0).addSecs(int((start - midnightOf(start)).count()));
     return master;
@@ -108,6 +160,8 @@ CalEvent appliedToSeries(const CalEvent& occurrence, CalEvent master)
 
 CalEvent changed(CalEvent row, const CalEvent& edited, Timestamp now)
 {
+    if (edited.isOccurrence())
+        return changedThrough(std::move(row), edited, now);
     ICal::copyFields(edited, row);
     row = waitingToBeSent(row, now);
     row.skippedStartTime = edited.skippedStartTime;

@@ -22,10 +22,14 @@ CalEvent inLocalDays(CalEvent event);
 /// changed meanwhile survives in this way, unless the user has changed it as well.
 CalEvent rebased(const CalEvent& opened, const CalEvent& draft, CalEvent current);
 
-/// The master with the texts, the time of day and the length of one edited occurrence. It stays on its first day.
+/// The master with what the user changed on one of its occurrences, against that occurrence as the series shows it: the
+/// texts that differ, and a start and an end moved by as much as the user moved them on the occurrence's day. It stays
+/// on its first day.
 CalEvent appliedToSeries(const CalEvent& occurrence, CalEvent master);
 
-/// The row with the fields of `edited`, in its iCalendar text too, and waiting to be sent.
+/// The row with the fields of `edited`, in its iCalendar text too, and waiting to be sent. An edited occurrence (one
+/// with a recurrence id) changes its whole series as `appliedToSeries` says, and an override that it stands for takes
+/// its fields as they are.
 CalEvent changed(CalEvent row, const CalEvent& edited, Timestamp now);
 CalEvent withOverride(CalEvent master, Timestamp recurrenceID, CalEvent edited, Timestamp now);
 CalEvent withoutOccurrence(CalEvent master, Timestamp recurrenceID, Timestamp now);

@@ -1,6 +1,7 @@
 #include "caldav/ICal.h"
 
 #include "caldav/ICalStart.h"
+#include "caldav/RuleTimes.h"
 
 namespace penvar::ICal {
 namespace {
@@ -101,7 +102,11 @@ private:
 
     QString movedRule(const QString& rule) const
     {
-        QStringList parts = rule.split(';');
+        // Times of day that the rule names move with the start, or the start would no longer be one of them.
+        QString movedTimes = rule;
+        if (!m_from.isDate() && !m_to.isDate())
+            movedTimes = RuleTimes::moved(rule, m_from.value.wall, m_to.value.wall - m_from.value.wall).value_or(rule);
+        QStringList parts = movedTimes.split(';');
         for (QString& part : parts) {
             const QString name = part.section('=', 0, 0).toUpper();
             if (name == "UNTIL")

@@ -14,7 +14,24 @@ CalEvent retimed(const CalEvent& master, const char* slot, const char* start, co
     draft.start = localTime(start);
     draft.end = localTime(end);
     draft.allDay = allDay;
-    return EventEdits::changed(master, EventEdits::appliedToSeries(EventEdits::normalized(draft), master), 0);
+    return EventEdits::changed(master, EventEdits::normalized(draft), 0);
+}
+
+/// Each occurrence in the window, by start, as "2027-03-01 10:00-11:00 Title".
+QStringList spans(const CalEvent& series, TimeWindow window)
+{
+    QStringList lines;
+    for (const CalEvent& event : Series(series).occurrences(window, 100))
+        lines.append(localText(event.start) + '-' + localText(event.end).section(' ', 1) + ' ' + event.summary);
+    lines.sort();
+    return lines;
+}
+
+QList<Timestamp> movedBy(QList<Timestamp> times, Timestamp distance)
+{
+    for (Timestamp& time : times)
+        time += distance;
+    return times;
 }
 
 TEST(EventEdits, aDraftGetsALengthAndAllDayMeansWholeDays)
@@ -134,6 +151,119 @@ TEST(EventEdits, aSeriesWhoseFirstDaySkipsItsTimeKeepsItOnARenameAndTakesARetime
             EXPECT_EQ(line(u"DTSTART") + ' ' + line(u"DTEND"), QString(expected).arg(zone))
                 << (zone + ' ' + first + ' ' + slot + ' ' + times).toStdString();
         }
+    }
+}
+
+TEST(EventEdits, aWholeSeriesEditedThroughAnyOccurrenceChangesOnlyWhatTheUserChanged)
+{
+    // A weekly series at 10:00-11:00 without 22 March, whose 15 March has been given times of its own.
+    const QString series = "DTSTART%1:20270301T100000|DTEND%1:20270301T110000|RRULE:FREQ=WEEKLY;COUNT=8|"
+                           "EXDATE%1:20270322T100000|SUMMARY:Serie";
+    const QString override = "RECURRENCE-ID%1:20270315T100000|DTSTART%1:20270315T%2|DTEND%1:20270315T%3|"
+                             "SUMMARY:Verschoben";
+    // The override's times, the day opened, a new title and new times if any; then how every other day and how
+    // 15 March are shown.
+    struct Case {
+        const char* overrideTimes;
+        const char* opened;
+        const char* title;
+        const char* times;
+        const char* others;
+        const char* fifteenth;
+    };
+    const Case cases[] = {
+        {"150000 160000", "2027-03-15", "Neu", "", "10:00-11:00 Neu", "15:00-16:00 Neu"},
+        {"100000 130000", "2027-03-15", "Neu", "", "10:00-11:00 Neu", "10:00-13:00 Neu"},
+        {"150000 160000", "2027-03-15", "", "15:00 17:00", "10:00-12:00 Serie", "15:00-17:00 Verschoben"},
+        {"100000 130000", "2027-03-15", "", "10:00 14:00", "10:00-12:00 Serie", "10:00-14:00 Verschoben"},
+        {"150000 160000", "2027-03-15", "Neu", "16:00 17:00", "11:00-12:00 Neu", "16:00-17:00 Neu"},
+        {"150000 160000", "2027-03-08", "Neu", "", "10:00-11:00 Neu", "15:00-16:00 Verschoben"},
+        {"150000 160000", "2027-03-08", "", "14:30 16:00", "14:30-16:00 Serie", "15:00-16:00 Verschoben"},
+    };
+    // New York changes its clock between 8 and 15 March, and Berlin between 22 and 29 March.
+    for (const char* zone : {"Europe/Berlin", "America/New_York"}) {
+        const TimeZoneOverride inZone(zone);
+        const QString tzid = QString(";TZID=") + zone;
+        for (const Case& edit : cases) {
+            const QString overrideTimes(edit.overrideTimes);
+            const CalEvent row = rowFrom(vcalendar(vevent(series.arg(tzid))
+                + vevent(override.arg(tzid, overrideTimes.section(' ', 0, 0), overrideTimes.section(' ', 1, 1)))));
+            const QString day(edit.opened);
+            CalEvent draft = Series(row).occurrence(localTime(day + " 10:00"));
+            if (*edit.title)
+                draft.summary = edit.title;
+            if (*edit.times) {
+                draft.start = localTime(day + ' ' + QString(edit.times).section(' ', 0, 0));
+                draft.end = localTime(day + ' ' + QString(edit.times).section(' ', 1, 1));
+            }
+            QStringList expected{"2027-03-15 " + QString(edit.fifteenth)};
+            for (const char* other :
+                {"2027-03-01", "2027-03-08", "2027-03-29", "2027-04-05", "2027-04-12", "2027-04-19"})
+                expected.append(other + (' ' + QString(edit.others)));
+            expected.sort();
+            const CalEvent saved = EventEdits::changed(row, EventEdits::normalized(draft), 0);
+            EXPECT_EQ(spans(saved, between("2027-02-01", "2027-06-01")), expected)
+                << zone << ' ' << edit.opened << ' ' << edit.title << ' ' << edit.times;
+        }
+    }
+}
+
+TEST(EventEdits, aRetimeOnTheSecondOfTwoEqualTimesOfDayMovesEveryOccurrenceByAsMuch)
+{
+    // Berlin shows 02:00 to 03:00 twice on 31 October 2027, and each series stands at the second 02:30 that day.
+    const std::pair<const char*, const char*> cases[] = {
+        {"DTSTART:20271029T013000Z|DTEND:20271029T023000Z", "DTSTART:20271029T014500Z"},
+        {"DTSTART;TZID=America/New_York:20271028T213000|DURATION:PT1H",
+            "DTSTART;TZID=America/New_York:20271028T214500"},
+    };
+    const TimeWindow autumn = between("2027-10-27", "2027-11-05");
+    const Timestamp secondHalfPastTwo = QDateTime(QDate(2027, 10, 31), QTime(1, 30), Qt::UTC).toSecsSinceEpoch();
+    for (const auto& [lines, expected] : cases) {
+        const CalEvent series = rowFrom(vcalendar(vevent(lines + QString("|RRULE:FREQ=DAILY;COUNT=5"))));
+        CalEvent draft = Series(series).occurrence(secondHalfPastTwo);
+        ASSERT_EQ(localText(draft.start), "2027-10-31 02:30");
+        // Three steps of five minutes on the start and on the end.
+        draft.start += 900;
+        draft.end += 900;
+        const CalEvent saved = EventEdits::changed(series, draft, 0);
+        EXPECT_TRUE(saved.rawICS.contains("\r\n" + QString(expected) + "\r\n")) << saved.rawICS.toStdString();
+        EXPECT_EQ(Series(saved).starts(autumn, 10), movedBy(Series(series).starts(autumn, 10), 900)) << lines;
+    }
+}
+
+TEST(EventEdits, aRetimeMovesTheTimesOfDayThatTheRuleNamesAndTheOverridesStayMatched)
+{
+    // The series' start and rule, the occurrence opened and how far it is moved, then the rule that is written.
+    const std::tuple<const char*, const char*, const char*, int, const char*> cases[] = {
+        {"DTSTART;TZID=Europe/Berlin:20270301T100000", "FREQ=WEEKLY;BYDAY=MO;BYHOUR=10;BYMINUTE=0;COUNT=4",
+            "2027-03-15 10:00", 3600, "FREQ=WEEKLY;BYDAY=MO;BYHOUR=11;BYMINUTE=0;COUNT=4"},
+        {"DTSTART;TZID=Europe/Berlin:20270301T100000", "FREQ=WEEKLY;BYDAY=MO;BYHOUR=10;BYMINUTE=0;COUNT=4",
+            "2027-03-15 10:00", -45 * 60, "FREQ=WEEKLY;BYDAY=MO;BYHOUR=9;BYMINUTE=15;COUNT=4"},
+        {"DTSTART;TZID=Europe/Berlin:20270301T100000", "FREQ=DAILY;BYHOUR=16,10;BYSECOND=0;COUNT=6", "2027-03-02 16:00",
+            2 * 3600, "FREQ=DAILY;BYHOUR=12,18;BYSECOND=0;COUNT=6"},
+        {"DTSTART;TZID=Europe/Berlin:20270301T100000", "FREQ=HOURLY;BYMINUTE=0,30;COUNT=6", "2027-03-01 11:30", 600,
+            "FREQ=HOURLY;BYMINUTE=10,40;COUNT=6"},
+        // 00:30 in Berlin is still Sunday in UTC, the series' zone.
+        {"DTSTART:20270301T080000Z", "FREQ=WEEKLY;BYDAY=MO;BYHOUR=8;COUNT=4", "2027-03-15 09:00", -8 * 3600 - 1800,
+            "FREQ=WEEKLY;BYDAY=SU;BYHOUR=23;COUNT=4"},
+    };
+    const TimeWindow march = between("2027-02-20", "2027-03-27");
+    for (const auto& [start, rule, opened, distance, expected] : cases) {
+        CalEvent series = rowFrom(vcalendar(vevent(start + QString("|DURATION:PT1H|RRULE:") + rule)));
+        const QList<Timestamp> starts = Series(series).starts(march, 10);
+        // Another occurrence has a title of its own, and moves with its series.
+        CalEvent own = Series(series).occurrence(starts.at(1));
+        own.summary = "Eigen";
+        series = EventEdits::withOverride(series, starts.at(1), own, 0);
+
+        CalEvent draft = Series(series).occurrence(localTime(opened));
+        draft.start += distance;
+        draft.end += distance;
+        const CalEvent saved = EventEdits::changed(series, draft, 0);
+        EXPECT_EQ(saved.rrule, expected);
+        EXPECT_EQ(Series(saved).starts(march, 10), movedBy(starts, distance)) << rule;
+        EXPECT_EQ(shown({saved}, march).size(), starts.size()) << rule;
+        EXPECT_EQ(shown({saved}, march).filter("Eigen").size(), 1) << rule;
     }
 }
 

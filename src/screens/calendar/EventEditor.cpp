@@ -125,9 +125,8 @@ void EventEditor::save()
     const auto applySingle = [this] {
         finish(m_state.saveOccurrence(m_opened, *m_opened.recurrenceID, normalizedDraft()));
     };
-    const auto applySeries = [this] {
-        finish(m_state.saveEvent(EventEdits::appliedToSeries(normalizedDraft(), m_state.masterOf(m_opened))));
-    };
+    // An occurrence saved as an event changes its whole series by what the user changed in the sheet.
+    const auto applySeries = [this] { finish(m_state.saveEvent(normalizedDraft())); };
     choose(this, {"Änderung anwenden auf …", "Apply change to …"}, {},
         {{.title = thisEventOnly(), .action = applySingle},
             {.title = {"Ganze Serie", "All events in the series"}, .action = applySeries}});
