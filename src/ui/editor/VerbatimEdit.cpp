@@ -94,7 +94,7 @@ void VerbatimEdit::updateText(const QString& text)
 {
     if (text.isSharedWith(m_text) || text == m_text)
         return;
-    const Difference change = differenceOf(m_text, text);
+    const Difference change = differenceInCharacters(m_text, text);
     const TextRange caret = selection();
     keepingPlace([&] {
         load({change.start, change.removed}, text.mid(change.start, change.added), text);

@@ -116,6 +116,29 @@ TEST_F(SourceEditorTest, ShowsABodyThatASyncChangedWithoutEditingIt)
     EXPECT_EQ(body(), "theirs!");
 }
 
+TEST_F(SourceEditorTest, BackspaceAfterACharacterThatASyncChangedRemovesItWhole)
+{
+    // Each change keeps half of a surrogate pair of the text before it.
+    const struct {
+        QString before, after;
+    } cases[] = {
+        {"Emoji 😀 Ende", "Emoji 😃 Ende"},
+        {"Emoji 😀 Ende", "Emoji 🨀 Ende"},
+        {"Emoji 😀😃 Ende", "Emoji 😃 Ende"},
+    };
+    for (const auto& [before, after] : cases) {
+        syncBody(before);
+        syncBody(after);
+        const qsizetype start = after.indexOf(u' ') + 1;
+        const qsizetype end = after.lastIndexOf(u' ');
+        editor->select({end, 0});
+        Ui::press(Qt::Key_Backspace);
+        state().flushNotePersist();
+        EXPECT_TRUE(state().db.loadNotes()->constFirst().body == QString(after).remove(start, end - start))
+            << after.toStdString();
+    }
+}
+
 TEST_F(SourceEditorTest, AReloadLeavesAPendingEditAndItsUndoAlone)
 {
     syncBody("a");
