@@ -86,6 +86,50 @@ TEST_F(SourceEditorTest, TreatsCrLfAsOneLineEnd)
     EXPECT_EQ(body(), "a1\r\n2bcd");
 }
 
+TEST_F(SourceEditorTest, LeftAndRightStopAtTheSameBoundariesAfterAnEmojiAndFlags)
+{
+    const QList<QStringList> lines = {
+        {"😀", "🇩🇪", "🇫", "y"},
+        {"👦", "🇯🇵", "🇫🇷", "🇮", "y"},
+        {"a", "🇩🇪", "🇫", "y"},
+        {"👨‍👩‍👧‍👦", "🇩🇪", "🇫🇷", "🇮", "\r\n", "😀", "🇮🇹", "🇫"},
+        {"👍🏽", "🇩🇪", "🇫🇷", "🇮🇹", "y"},
+    };
+    for (const QStringList& pieces : lines) {
+        const QString line = pieces.join("");
+        const std::string label = line.toStdString();
+        QList<qsizetype> boundaries{0};
+        for (const QString& piece : pieces)
+            boundaries.append(boundaries.last() + piece.size());
+        syncBody(line);
+
+        QList<qsizetype> rightStops{0};
+        editor->select({});
+        while (rightStops.size() < boundaries.size()) {
+            Ui::press(Qt::Key_Right);
+            rightStops.append(editor->selection().location);
+        }
+        EXPECT_EQ(rightStops, boundaries) << label;
+
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            QList<qsizetype> leftStops{line.size()};
+            editor->select({line.size(), 0});
+            while (leftStops.size() < boundaries.size()) {
+                Ui::press(Qt::Key_Left, modifiers);
+                leftStops.prepend(editor->textCursor().position());
+            }
+            EXPECT_EQ(leftStops, boundaries) << label << (modifiers ? " with Shift" : "");
+        }
+
+        // Typed where the caret stopped, two characters from the end.
+        editor->select({line.size(), 0});
+        Ui::press(Qt::Key_Left);
+        Ui::press(Qt::Key_Left);
+        Ui::type("|");
+        EXPECT_TRUE(body() == QString(line).insert(boundaries[boundaries.size() - 3], u'|')) << label;
+    }
+}
+
 TEST_F(SourceEditorTest, OnlyWhatAnInputMethodCommitsIsAnEdit)
 {
     syncBody("ab");
