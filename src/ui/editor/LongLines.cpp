@@ -13,8 +13,8 @@ constexpr qsizetype searchBack = 2048;
 /// separator is the last unit of a character that began before it, whose other units then have to enter as stand-ins.
 enum class Fit { none, parting, clusterEnd, pairEnd, anywhere, punctuation, space, lineBreak };
 
-/// How many places near the bound are looked at closely for each break, so that a line in which none is good stays
-/// quick.
+/// How many places near the bound are looked at closely for a better break once a whole character's end is found, so
+/// that a line in which none is better stays quick.
 constexpr int closeLooks = 8;
 
 bool clingsToTheOneBefore(QChar character)
@@ -57,8 +57,9 @@ struct Break {
     Fit fit = Fit::none;
 };
 
-/// The best place in [from, last], nearest to `last` among equally good ones; at -1 when there is none.
-Break bestBreak(QStringView text, qsizetype from, qsizetype last)
+/// The best place in [from, last], nearest to `last` among equally good ones. Where no whole character ends there, the
+/// first place after `last` where one does, before `end`; at -1 when there is none.
+Break bestBreak(QStringView text, qsizetype from, qsizetype last, qsizetype end)
 {
     Break best;
     int looks = 0;
@@ -67,9 +68,9 @@ Break bestBreak(QStringView text, qsizetype from, qsizetype last)
         const Fit atMost = fit == Fit::parting ? Fit::clusterEnd : fit;
         if (atMost <= best.fit)
             continue;
-        // A line break stands alone in every writing.
+        // A line break stands alone in every writing. A character may be made of more pieces than there are looks.
         if (fit != Fit::lineBreak) {
-            if (looks == closeLooks)
+            if (looks >= closeLooks && best.fit >= Fit::clusterEnd)
                 continue;
             ++looks;
             fit = lookedAtClosely(text, from, at, fit);
@@ -77,7 +78,14 @@ Break bestBreak(QStringView text, qsizetype from, qsizetype last)
         if (fit > best.fit)
             best = {at, fit};
     }
-    return best;
+    if (best.fit >= Fit::clusterEnd)
+        return best;
+    // The block rather grows by the rest of a character that reaches over the bound than parts it.
+    for (qsizetype at = last + 1; at + 1 < end; ++at) {
+        if (Text::isGraphemeBoundary(text, at + 1, from))
+            return {at, Fit::clusterEnd};
+    }
+    return {};
 }
 
 } // namespace
@@ -92,7 +100,7 @@ std::vector<qsizetype> blockBreaks(QStringView text, qsizetype lengthBefore)
         const qsizetype lineEnd = feed < 0 ? text.size() : feed;
         while (lineEnd - blockStart > longestBlock && std::max<qsizetype>(blockStart, 0) < lineEnd) {
             const qsizetype from = std::max<qsizetype>(blockStart, 0);
-            const Break found = bestBreak(text, from, std::max(from, blockStart + longestBlock));
+            const Break found = bestBreak(text, from, std::max(from, blockStart + longestBlock), lineEnd);
             // A block that holds text already rather grows, up to twice the bound, than parts what belongs together.
             const bool mayGrow = blockStart < 0 && lineEnd - blockStart <= 2 * longestBlock;
             if (found.at < 0 || (found.fit <= Fit::pairEnd && mayGrow))

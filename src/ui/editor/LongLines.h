@@ -15,9 +15,9 @@ constexpr qsizetype longestBlock = 8192;
 /// the index of one of its own characters, which becomes the separator of two blocks: preferably a line break that is
 /// not a line feed, else a space, else punctuation, and never a carriage return before a line feed nor the first half
 /// of a surrogate pair. The second half of a pair where nothing else is near. Where every character near is made of
-/// several, as flags or a letter with a mark, the last piece of one, so the next block begins with a whole character;
-/// and inside one only where nothing else is near. Neither while the block that the text goes into may grow to twice
-/// the bound instead.
+/// several, as flags or a letter with a mark, the last piece of one, so the next block begins with a whole character.
+/// Never inside a character, however long: where none ends near the bound, the block goes on to the end of the one
+/// that reaches over it. Neither while the block that the text goes into may grow to twice the bound instead.
 std::vector<qsizetype> blockBreaks(QStringView text, qsizetype lengthBefore);
 
 } // namespace penvar::LongLines

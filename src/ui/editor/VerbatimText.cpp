@@ -12,8 +12,6 @@ namespace {
 constexpr int originalCharacter = QTextFormat::UserProperty;
 /// On the separator of a long line's break: how many units before it belong to its character, as stand-ins.
 constexpr int unitsBefore = QTextFormat::UserProperty + 1;
-/// Farther back than this no character is looked for at a break. The longest emoji take 15 units.
-constexpr qsizetype longestCharacter = 32;
 constexpr QChar invisible = QChar::ByteOrderMark;
 constexpr char16_t frameStart = 0xfdd0;
 constexpr char16_t frameEnd = 0xfdd1;
@@ -30,12 +28,12 @@ std::optional<QChar> standInFor(QStringView rest)
     }
 }
 
-/// Where the character that ends with the separator at `separator` begins, not before `from`. Where the break parts a
-/// character anyway, only a surrogate pair is kept together.
+/// Where the character that ends with the separator at `separator` begins, not before `from`, however long it is. A
+/// break inside a character, which a line never gets, would keep only a surrogate pair together.
 qsizetype characterStart(QStringView text, qsizetype separator, qsizetype from)
 {
     if (Text::isGraphemeBoundary(text, separator + 1, from)) {
-        for (qsizetype start = separator; start >= std::max(from, separator - longestCharacter); --start) {
+        for (qsizetype start = separator; start >= from; --start) {
             if (Text::isGraphemeBoundary(text, start, from))
                 return start;
         }

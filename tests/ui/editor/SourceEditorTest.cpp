@@ -497,11 +497,13 @@ TEST_F(SourceEditorTest, AWordLongerThanABlockIsOneWordToTheWordKeys)
 
 TEST_F(SourceEditorTest, ACharacterOfSeveralUnitsAtABreakIsDrawnSteppedOverAndRemovedWhole)
 {
-    // Shifted by one unit, so that the bound falls inside a character.
-    // Laying out a block of emoji takes Qt a while, so each kind is here once: pairs, joined ones and marks.
-    const QList<QString> characters = {"🇩🇪🇫🇷", "👨\u200d👩\u200d👧", "1\ufe0f\u20e3"};
-    for (const QString& character : characters) {
-        const QString line = "x" + character.repeated(LongLines::longestBlock / character.size() + 100);
+    // Each after a lead-in that makes the bound fall inside a character.
+    // Laying out a block of emoji takes Qt a while, so each kind is here once: pairs, joined ones, marks, and one
+    // longer than a break looks at closely.
+    const QList<std::pair<QString, QString>> characters = {{"x", "🇩🇪🇫🇷"}, {"x", "👨\u200d👩\u200d👧"},
+        {"x", "1\ufe0f\u20e3"}, {"bbbbbb", "👨🏻\u200d👩🏽\u200d👧🏿\u200d👦🏼"}};
+    for (const auto& [leadIn, character] : characters) {
+        const QString line = leadIn + character.repeated(LongLines::longestBlock / character.size() + 100);
         const std::string label = character.toStdString();
         syncBody({});
         syncBody(line);
@@ -565,6 +567,10 @@ TEST(LongLines, ALineOfCharactersMadeOfSeveralUnitsBreaksWhereOneEnds)
         QString line;
         bool separatorIsWhole;
     };
+    const QString tonedFamily = "👨🏻‍👩🏽‍👧🏿‍👦🏼";
+    const QString markedLetter =
+        "a" + QString::fromUtf16(u"\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030a\u030b\u030c\u0323\u0328");
+    const QString eightPeople = QStringList(8, "🧑").join(QChar(0x200d));
     const QList<Case> cases = {
         {"flags", QString("🇩🇪").repeated(6000), false},
         {"flags after a lone letter", "🇩" + QString("🇩🇪").repeated(6000), false},
@@ -575,22 +581,22 @@ TEST(LongLines, ALineOfCharactersMadeOfSeveralUnitsBreaksWhereOneEnds)
         {"letters with a mark", QString("é").repeated(12000), false},
         {"letters with a mark and emoji", QString("é😀").repeated(6000), true},
         {"syllables of jamo", QString("각").repeated(8000), false},
+        {"a family with skin tones", tonedFamily.repeated(1500), false},
+        {"a letter with twelve marks", markedLetter.repeated(2000), false},
+        {"eight people joined", eightPeople.repeated(1200), false},
     };
     for (const Case& example : cases) {
-        // Shifted, so that the bound falls on each unit of a character in turn.
-        for (const qsizetype shift : {0, 1, 2, 3, 5}) {
-            const QString line = QString(shift, u'x') + example.line;
-            QSet<qsizetype> boundaries{0};
-            for (qsizetype at = 0; at < line.size();)
-                boundaries.insert(at = Text::nextGrapheme(line, at));
-
+        // Lead-ins of every length up to that of the longest character, so that the bound falls on each of its units.
+        for (qsizetype leadIn = 0; leadIn < 24; ++leadIn) {
+            const QString line = QString(leadIn, u'b') + example.line;
             const std::vector<qsizetype> breaks = LongLines::blockBreaks(line, 0);
             ASSERT_GE(breaks.size(), 2) << example.name;
             for (const qsizetype at : breaks) {
                 const qsizetype separatorStart = line[at].isLowSurrogate() ? at - 1 : at;
-                EXPECT_TRUE(boundaries.contains(at + 1)) << example.name << " shifted " << shift << " at " << at;
-                EXPECT_EQ(boundaries.contains(separatorStart), example.separatorIsWhole)
-                    << example.name << " shifted " << shift << " at " << at;
+                EXPECT_TRUE(Text::isGraphemeBoundary(line, at + 1))
+                    << example.name << " after " << leadIn << " at " << at;
+                EXPECT_EQ(Text::isGraphemeBoundary(line, separatorStart), example.separatorIsWhole)
+                    << example.name << " after " << leadIn << " at " << at;
             }
         }
     }
