@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "ui/editor/LongLines.h"
+#include "ui/editor/Pictures.h"
 
 #include <QTextCharFormat>
 
@@ -58,7 +59,10 @@ void insert(QTextCursor& cursor, const QString& text)
     const QTextCharFormat plain;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    const std::vector<qsizetype> breaks = LongLines::blockBreaks(text, cursor.positionInBlock());
+    const LongLines::IsPicture isPicture = picturesOf(cursor.document()->defaultFont());
+    const QString before = cursor.block().text().first(cursor.positionInBlock());
+    const std::vector<qsizetype> breaks =
+        LongLines::blockBreaks(text, LongLines::weightOf(before, isPicture), isPicture);
     // The other units of the character that a break's separator ends enter as stand-ins, and it is drawn whole.
     std::vector<qsizetype> characterStarts;
     for (qsizetype from = 0; const qsizetype at : breaks) {

@@ -1,6 +1,7 @@
 #include "platform/Text.h"
 #include "ui/editor/EditorFixture.h"
 #include "ui/editor/LongLines.h"
+#include "ui/editor/Pictures.h"
 #include "ui/editor/VerbatimText.h"
 
 #include <QClipboard>
@@ -600,6 +601,36 @@ TEST(LongLines, ALineOfCharactersMadeOfSeveralUnitsBreaksWhereOneEnds)
             }
         }
     }
+}
+
+TEST(LongLines, ALineOfPicturesBreaksLongBeforeTheBoundOfLetters)
+{
+    const LongLines::IsPicture everySymbol = [](char32_t) { return true; };
+    // A flag, a skin tone and a family are each drawn as one picture, like a single emoji.
+    for (const QString character : {"😀", "🇩🇪", "👍🏽", "👨‍👩‍👧"}) {
+        const QString line = QString("⌚") + character.repeated(LongLines::longestBlock / character.size() - 1);
+        const std::string label = character.toStdString();
+        EXPECT_TRUE(LongLines::blockBreaks(line, 0).empty()) << label;
+
+        const std::vector<qsizetype> breaks = LongLines::blockBreaks(line, 0, everySymbol);
+        const qsizetype perBlock = LongLines::longestBlock / (character.size() + LongLines::pictureWeight);
+        ASSERT_GE(breaks.size(), 2) << label;
+        for (qsizetype block = 0; block < qsizetype(breaks.size()); ++block) {
+            // After the watch, which is a picture of one unit.
+            const qsizetype first = block == 0 ? 1 : breaks[block - 1] + 1;
+            const qsizetype held = block == 0 ? perBlock - 1 : perBlock;
+            EXPECT_EQ(breaks[block], first + held * character.size() - 1) << label << " block " << block;
+        }
+        EXPECT_EQ(LongLines::weightOf(line, everySymbol),
+            line.size() + LongLines::pictureWeight * (1 + (line.size() - 1) / character.size()))
+            << label;
+    }
+
+    const LongLines::IsPicture pictures = picturesOf(QFont("monospace"));
+    for (const char32_t scalar : {U'🇩', U'👍', U'⌚'})
+        EXPECT_TRUE(pictures(scalar)) << QString::fromUcs4(&scalar, 1).toStdString();
+    for (const char32_t scalar : {U'a', U'中', U'→'})
+        EXPECT_FALSE(pictures(scalar)) << QString::fromUcs4(&scalar, 1).toStdString();
 }
 
 TEST_F(SourceEditorTest, WordsAndLinesGoOnAcrossTheBreaksOfALongLine)
