@@ -73,7 +73,15 @@ void walk(QStringView text, qsizetype start, qsizetype end, const IsPicture& isP
     qsizetype flagLetters = 0;
     char32_t before = 0;
     for (qsizetype at = start; at < end;) {
-        const char32_t scalar = text[at].unicode() < firstPicture ? text[at].unicode() : Text::scalarAt(text, at);
+        // Most text is made of such units, and a line may have millions of them.
+        if (text[at].unicode() < firstPicture) {
+            if (!fill(at, 1))
+                return;
+            flagLetters = 0;
+            before = text[at++].unicode();
+            continue;
+        }
+        const char32_t scalar = Text::scalarAt(text, at);
         const qsizetype units = QChar::requiresSurrogates(scalar) ? 2 : 1;
         if (!fill(at, units + (startsPicture(scalar, before, flagLetters, isPicture) ? pictureWeight : 0)))
             return;
