@@ -131,13 +131,16 @@ const Figure sourcePage(
 /// The window over a store that holds one note of 50 MB, in the sample's lines or in one line of the same words.
 struct LargeNote : TestState {
     explicit LargeNote(bool isOneLine, qsizetype size = 50 * megabyte)
+        : LargeNote(isOneLine ? sampleBody(0, size).replace(u'\n', u' ') : sampleBody(0, size))
+    {
+    }
+
+    explicit LargeNote(const QString& body)
         : TestState(Start::notLoaded)
     {
         fillWithNotes(state().db, 1, 0);
         Note note = state().db.loadNotes()->constFirst();
-        note.body = sampleBody(0, size);
-        if (isOneLine)
-            note.body.replace(u'\n', u' ');
+        note.body = body;
         if (!state().db.upsertNote(note, 0))
             throw std::runtime_error("the note is not stored");
     }
@@ -191,6 +194,34 @@ const Figure largeEndKey(
 const Figure longLineEndKey(
     "editor/a key at the end of a line of 50 MB", {.times = 2, .of = keyInLines},
     [](benchmark::State& state) { typeAtTheEndOfLargeNote(state, true); }, 20);
+
+/// One line of 8,000 units, below the length at which a line is broken, made of characters of several units each.
+void typeInALineOf(benchmark::State& state, const QString& character, bool atTheEnd)
+{
+    LargeNote note(character.repeated(8000 / character.size()));
+    note.start();
+    auto* editor = Ui::find<SourceEditor>("sourceEditor");
+    editor->setFocus();
+    Ui::press(atTheEnd ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+    typeKeys(state, editor, "the quick brown fox ");
+}
+
+const std::string keyAfterEmoji = "editor/a key at the end of a line of 4,000 😀";
+const std::string keyBeforeEmoji = "editor/a key at the start of a line of 4,000 😀";
+
+const Figure emojiEndKey(
+    keyAfterEmoji, {.milliseconds = 100}, [](benchmark::State& state) { typeInALineOf(state, "😀", true); }, 20);
+
+const Figure emojiStartKey(
+    keyBeforeEmoji, {.milliseconds = 100}, [](benchmark::State& state) { typeInALineOf(state, "😀", false); }, 20);
+
+const Figure flagEndKey(
+    "editor/a key at the end of a line of 2,000 🇩🇪", {.times = 1, .of = keyAfterEmoji},
+    [](benchmark::State& state) { typeInALineOf(state, "🇩🇪", true); }, 20);
+
+const Figure flagStartKey(
+    "editor/a key at the start of a line of 2,000 🇩🇪", {.times = 1, .of = keyBeforeEmoji},
+    [](benchmark::State& state) { typeInALineOf(state, "🇩🇪", false); }, 20);
 
 /// Typing at five keys a second at the end of a note of 30 MB, with the preview beside it, while the timers of the
 /// preview and of saving run as they would. A key waits from when it is due until it has been drawn, which is longer

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QStringView>
 
 #include <algorithm>
 #include <ranges>
@@ -22,6 +22,11 @@ Difference differenceOf(const std::ranges::sized_range auto& before, const std::
         std::rbegin(after), std::make_reverse_iterator(newFrom));
     return {oldFrom - before.begin(), oldTo.base() - oldFrom, newTo.base() - newFrom};
 }
+
+/// The difference of two texts, widened until it begins and ends between whole user-perceived characters of both.
+/// Replacing the half of a surrogate pair, one letter of a flag or a letter without its marks would leave the
+/// document with a character that is split between two pieces, which its keys no longer treat as one.
+Difference differenceInCharacters(QStringView before, QStringView after);
 
 /// Puts `replacement` in place of `count` items from `start` on.
 template <typename T>

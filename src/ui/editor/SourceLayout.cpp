@@ -1,5 +1,6 @@
 #include "ui/editor/SourceLayout.h"
 
+#include "ui/editor/Pictures.h"
 #include "ui/editor/VerbatimText.h"
 
 #include <QFontMetricsF>
@@ -102,8 +103,10 @@ void SourceLayout::ensureLaidOut(QTextBlock block) const
     option.setTabStopDistance(spacesPerTab * m_characterWidth);
     QTextLayout& layout = *block.layout();
     layout.setTextOption(option);
-    // Without the cache, every paint shapes the whole block again.
-    layout.setCacheEnabled(block.length() > hugeLength);
+    // Without the cache, every paint shapes the whole block again, and a picture takes as long as a hundred letters.
+    const QString text = block.text();
+    layout.setCacheEnabled(
+        block.length() > hugeLength || LongLines::weightOf(text, picturesOf(document()->defaultFont())) > text.size());
     // The character drawn after the block goes into the margin, or takes room from the text when it is wider.
     const QString after = drawnAfter(block);
     const qreal width = m_textWidth - std::max<qreal>(0, advanceOf(after) - inset.width() + caretWidth);

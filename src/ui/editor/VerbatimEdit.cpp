@@ -94,7 +94,7 @@ void VerbatimEdit::updateText(const QString& text)
 {
     if (text.isSharedWith(m_text) || text == m_text)
         return;
-    const Difference change = differenceOf(m_text, text);
+    const Difference change = differenceInCharacters(m_text, text);
     const TextRange caret = selection();
     keepingPlace([&] {
         load({change.start, change.removed}, text.mid(change.start, change.added), text);
@@ -124,7 +124,8 @@ void VerbatimEdit::keyPressEvent(QKeyEvent* event)
             cursor.removeSelectedText();
         setTextCursor(cursor);
     } else {
-        const QScopedValueRollback direction(m_isSteppingForward, event->key() == Qt::Key_Right);
+        const bool stepsOverCharacter = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+        const QScopedValueRollback start(m_stepStart, stepsOverCharacter ? qsizetype(textCursor().position()) : -1);
         SourceView::keyPressEvent(event);
     }
     if (selection() != before && !event->matches(QKeySequence::SelectAll))
@@ -285,8 +286,23 @@ void VerbatimEdit::keepCaretOutOfCharacter()
         return;
     const auto mode = cursor.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
     const TextRange character = characterAround(cursor.position());
-    cursor.setPosition(int(m_isSteppingForward ? character.end() : character.location), mode);
+    if (m_stepStart >= 0)
+        cursor.setPosition(int(firstStop(m_stepStart, cursor.position(), character)), mode);
+    else
+        cursor.setPosition(int(m_isSteppingForward ? character.end() : character.location), mode);
     setTextCursor(cursor);
+}
+
+/// Where Qt miscounts flag letters, one step from `from` may pass the end of a whole character and stop at `to`,
+/// inside the next one. The caret stops at the first end that it passed.
+qsizetype VerbatimEdit::firstStop(qsizetype from, qsizetype to, TextRange character) const
+{
+    const qsizetype farEnd = to > from ? character.end() : character.location;
+    const qsizetype step = to > from ? 1 : -1;
+    qsizetype at = from + step;
+    while (at != farEnd && !Text::isGraphemeBoundary(m_text, at))
+        at += step;
+    return at;
 }
 
 bool VerbatimEdit::splitsCharacter(qsizetype position) const

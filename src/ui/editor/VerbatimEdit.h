@@ -67,6 +67,7 @@ private:
     void load(TextRange range, const QString& replacement, const QString& result);
     void takeOverChange(int position, int added);
     void keepCaretOutOfCharacter();
+    qsizetype firstStop(qsizetype from, qsizetype to, TextRange character) const;
     bool splitsCharacter(qsizetype position) const;
     /// The whole character that `position` lies inside of.
     TextRange characterAround(qsizetype position) const;
@@ -77,7 +78,10 @@ private:
     qsizetype m_lineFeeds = 0;
     bool m_isLoading = false;
     bool m_hasUnannouncedEdit = false;
+    /// Set while a word key moves the caret.
     bool m_isSteppingForward = false;
+    /// Where the caret stood before Left or Right, and -1 while any other key moves it.
+    qsizetype m_stepStart = -1;
     /// For the third click, which selects a line.
     QElapsedTimer m_sinceDoubleClick;
     /// Ends the connections before the base classes go, which still emit when they lose the focus.

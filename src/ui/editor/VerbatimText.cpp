@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "ui/editor/LongLines.h"
+#include "ui/editor/Pictures.h"
 
 #include <QTextCharFormat>
 
@@ -12,8 +13,6 @@ namespace {
 constexpr int originalCharacter = QTextFormat::UserProperty;
 /// On the separator of a long line's break: how many units before it belong to its character, as stand-ins.
 constexpr int unitsBefore = QTextFormat::UserProperty + 1;
-/// Farther back than this no character is looked for at a break. The longest emoji take 15 units.
-constexpr qsizetype longestCharacter = 32;
 constexpr QChar invisible = QChar::ByteOrderMark;
 constexpr char16_t frameStart = 0xfdd0;
 constexpr char16_t frameEnd = 0xfdd1;
@@ -30,12 +29,12 @@ std::optional<QChar> standInFor(QStringView rest)
     }
 }
 
-/// Where the character that ends with the separator at `separator` begins, not before `from`. Where the break parts a
-/// character anyway, only a surrogate pair is kept together.
+/// Where the character that ends with the separator at `separator` begins, not before `from`, however long it is. A
+/// break inside a character, which a line never gets, would keep only a surrogate pair together.
 qsizetype characterStart(QStringView text, qsizetype separator, qsizetype from)
 {
     if (Text::isGraphemeBoundary(text, separator + 1, from)) {
-        for (qsizetype start = separator; start >= std::max(from, separator - longestCharacter); --start) {
+        for (qsizetype start = separator; start >= from; --start) {
             if (Text::isGraphemeBoundary(text, start, from))
                 return start;
         }
@@ -60,7 +59,10 @@ void insert(QTextCursor& cursor, const QString& text)
     const QTextCharFormat plain;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    const std::vector<qsizetype> breaks = LongLines::blockBreaks(text, cursor.positionInBlock());
+    const LongLines::IsPicture isPicture = picturesOf(cursor.document()->defaultFont());
+    const QString before = cursor.block().text().first(cursor.positionInBlock());
+    const std::vector<qsizetype> breaks =
+        LongLines::blockBreaks(text, LongLines::weightOf(before, isPicture), isPicture);
     // The other units of the character that a break's separator ends enter as stand-ins, and it is drawn whole.
     std::vector<qsizetype> characterStarts;
     for (qsizetype from = 0; const qsizetype at : breaks) {

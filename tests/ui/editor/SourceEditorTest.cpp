@@ -1,6 +1,7 @@
 #include "platform/Text.h"
 #include "ui/editor/EditorFixture.h"
 #include "ui/editor/LongLines.h"
+#include "ui/editor/Pictures.h"
 #include "ui/editor/VerbatimText.h"
 
 #include <QClipboard>
@@ -86,6 +87,50 @@ TEST_F(SourceEditorTest, TreatsCrLfAsOneLineEnd)
     EXPECT_EQ(body(), "a1\r\n2bcd");
 }
 
+TEST_F(SourceEditorTest, LeftAndRightStopAtTheSameBoundariesAfterAnEmojiAndFlags)
+{
+    const QList<QStringList> lines = {
+        {"😀", "🇩🇪", "🇫", "y"},
+        {"👦", "🇯🇵", "🇫🇷", "🇮", "y"},
+        {"a", "🇩🇪", "🇫", "y"},
+        {"👨‍👩‍👧‍👦", "🇩🇪", "🇫🇷", "🇮", "\r\n", "😀", "🇮🇹", "🇫"},
+        {"👍🏽", "🇩🇪", "🇫🇷", "🇮🇹", "y"},
+    };
+    for (const QStringList& pieces : lines) {
+        const QString line = pieces.join("");
+        const std::string label = line.toStdString();
+        QList<qsizetype> boundaries{0};
+        for (const QString& piece : pieces)
+            boundaries.append(boundaries.last() + piece.size());
+        syncBody(line);
+
+        QList<qsizetype> rightStops{0};
+        editor->select({});
+        while (rightStops.size() < boundaries.size()) {
+            Ui::press(Qt::Key_Right);
+            rightStops.append(editor->selection().location);
+        }
+        EXPECT_EQ(rightStops, boundaries) << label;
+
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            QList<qsizetype> leftStops{line.size()};
+            editor->select({line.size(), 0});
+            while (leftStops.size() < boundaries.size()) {
+                Ui::press(Qt::Key_Left, modifiers);
+                leftStops.prepend(editor->textCursor().position());
+            }
+            EXPECT_EQ(leftStops, boundaries) << label << (modifiers ? " with Shift" : "");
+        }
+
+        // Typed where the caret stopped, two characters from the end.
+        editor->select({line.size(), 0});
+        Ui::press(Qt::Key_Left);
+        Ui::press(Qt::Key_Left);
+        Ui::type("|");
+        EXPECT_TRUE(body() == QString(line).insert(boundaries[boundaries.size() - 3], u'|')) << label;
+    }
+}
+
 TEST_F(SourceEditorTest, OnlyWhatAnInputMethodCommitsIsAnEdit)
 {
     syncBody("ab");
@@ -114,6 +159,29 @@ TEST_F(SourceEditorTest, ShowsABodyThatASyncChangedWithoutEditingIt)
     EXPECT_EQ(*state().selectedNote(), synced);
     Ui::type("!");
     EXPECT_EQ(body(), "theirs!");
+}
+
+TEST_F(SourceEditorTest, BackspaceAfterACharacterThatASyncChangedRemovesItWhole)
+{
+    // Each change keeps half of a surrogate pair of the text before it.
+    const struct {
+        QString before, after;
+    } cases[] = {
+        {"Emoji 😀 Ende", "Emoji 😃 Ende"},
+        {"Emoji 😀 Ende", "Emoji 🨀 Ende"},
+        {"Emoji 😀😃 Ende", "Emoji 😃 Ende"},
+    };
+    for (const auto& [before, after] : cases) {
+        syncBody(before);
+        syncBody(after);
+        const qsizetype start = after.indexOf(u' ') + 1;
+        const qsizetype end = after.lastIndexOf(u' ');
+        editor->select({end, 0});
+        Ui::press(Qt::Key_Backspace);
+        state().flushNotePersist();
+        EXPECT_TRUE(state().db.loadNotes()->constFirst().body == QString(after).remove(start, end - start))
+            << after.toStdString();
+    }
 }
 
 TEST_F(SourceEditorTest, AReloadLeavesAPendingEditAndItsUndoAlone)
@@ -430,11 +498,13 @@ TEST_F(SourceEditorTest, AWordLongerThanABlockIsOneWordToTheWordKeys)
 
 TEST_F(SourceEditorTest, ACharacterOfSeveralUnitsAtABreakIsDrawnSteppedOverAndRemovedWhole)
 {
-    // Shifted by one unit, so that the bound falls inside a character.
-    // Laying out a block of emoji takes Qt a while, so each kind is here once: pairs, joined ones and marks.
-    const QList<QString> characters = {"🇩🇪🇫🇷", "👨\u200d👩\u200d👧", "1\ufe0f\u20e3"};
-    for (const QString& character : characters) {
-        const QString line = "x" + character.repeated(LongLines::longestBlock / character.size() + 100);
+    // Each after a lead-in that makes the bound fall inside a character.
+    // Laying out a block of emoji takes Qt a while, so each kind is here once: pairs, joined ones, marks, and one
+    // longer than a break looks at closely.
+    const QList<std::pair<QString, QString>> characters = {{"x", "🇩🇪🇫🇷"}, {"x", "👨\u200d👩\u200d👧"},
+        {"x", "1\ufe0f\u20e3"}, {"bbbbbb", "👨🏻\u200d👩🏽\u200d👧🏿\u200d👦🏼"}};
+    for (const auto& [leadIn, character] : characters) {
+        const QString line = leadIn + character.repeated(LongLines::longestBlock / character.size() + 100);
         const std::string label = character.toStdString();
         syncBody({});
         syncBody(line);
@@ -498,6 +568,10 @@ TEST(LongLines, ALineOfCharactersMadeOfSeveralUnitsBreaksWhereOneEnds)
         QString line;
         bool separatorIsWhole;
     };
+    const QString tonedFamily = "👨🏻‍👩🏽‍👧🏿‍👦🏼";
+    const QString markedLetter =
+        "a" + QString::fromUtf16(u"\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030a\u030b\u030c\u0323\u0328");
+    const QString eightPeople = QStringList(8, "🧑").join(QChar(0x200d));
     const QList<Case> cases = {
         {"flags", QString("🇩🇪").repeated(6000), false},
         {"flags after a lone letter", "🇩" + QString("🇩🇪").repeated(6000), false},
@@ -508,25 +582,55 @@ TEST(LongLines, ALineOfCharactersMadeOfSeveralUnitsBreaksWhereOneEnds)
         {"letters with a mark", QString("é").repeated(12000), false},
         {"letters with a mark and emoji", QString("é😀").repeated(6000), true},
         {"syllables of jamo", QString("각").repeated(8000), false},
+        {"a family with skin tones", tonedFamily.repeated(1500), false},
+        {"a letter with twelve marks", markedLetter.repeated(2000), false},
+        {"eight people joined", eightPeople.repeated(1200), false},
     };
     for (const Case& example : cases) {
-        // Shifted, so that the bound falls on each unit of a character in turn.
-        for (const qsizetype shift : {0, 1, 2, 3, 5}) {
-            const QString line = QString(shift, u'x') + example.line;
-            QSet<qsizetype> boundaries{0};
-            for (qsizetype at = 0; at < line.size();)
-                boundaries.insert(at = Text::nextGrapheme(line, at));
-
+        // Lead-ins of every length up to that of the longest character, so that the bound falls on each of its units.
+        for (qsizetype leadIn = 0; leadIn < 24; ++leadIn) {
+            const QString line = QString(leadIn, u'b') + example.line;
             const std::vector<qsizetype> breaks = LongLines::blockBreaks(line, 0);
             ASSERT_GE(breaks.size(), 2) << example.name;
             for (const qsizetype at : breaks) {
                 const qsizetype separatorStart = line[at].isLowSurrogate() ? at - 1 : at;
-                EXPECT_TRUE(boundaries.contains(at + 1)) << example.name << " shifted " << shift << " at " << at;
-                EXPECT_EQ(boundaries.contains(separatorStart), example.separatorIsWhole)
-                    << example.name << " shifted " << shift << " at " << at;
+                EXPECT_TRUE(Text::isGraphemeBoundary(line, at + 1))
+                    << example.name << " after " << leadIn << " at " << at;
+                EXPECT_EQ(Text::isGraphemeBoundary(line, separatorStart), example.separatorIsWhole)
+                    << example.name << " after " << leadIn << " at " << at;
             }
         }
     }
+}
+
+TEST(LongLines, ALineOfPicturesBreaksLongBeforeTheBoundOfLetters)
+{
+    const LongLines::IsPicture everySymbol = [](char32_t) { return true; };
+    // A flag, a skin tone and a family are each drawn as one picture, like a single emoji.
+    for (const QString character : {"😀", "🇩🇪", "👍🏽", "👨‍👩‍👧"}) {
+        const QString line = QString("⌚") + character.repeated(LongLines::longestBlock / character.size() - 1);
+        const std::string label = character.toStdString();
+        EXPECT_TRUE(LongLines::blockBreaks(line, 0).empty()) << label;
+
+        const std::vector<qsizetype> breaks = LongLines::blockBreaks(line, 0, everySymbol);
+        const qsizetype perBlock = LongLines::longestBlock / (character.size() + LongLines::pictureWeight);
+        ASSERT_GE(breaks.size(), 2) << label;
+        for (qsizetype block = 0; block < qsizetype(breaks.size()); ++block) {
+            // After the watch, which is a picture of one unit.
+            const qsizetype first = block == 0 ? 1 : breaks[block - 1] + 1;
+            const qsizetype held = block == 0 ? perBlock - 1 : perBlock;
+            EXPECT_EQ(breaks[block], first + held * character.size() - 1) << label << " block " << block;
+        }
+        EXPECT_EQ(LongLines::weightOf(line, everySymbol),
+            line.size() + LongLines::pictureWeight * (1 + (line.size() - 1) / character.size()))
+            << label;
+    }
+
+    const LongLines::IsPicture pictures = picturesOf(QFont("monospace"));
+    for (const char32_t scalar : {U'🇩', U'👍', U'⌚'})
+        EXPECT_TRUE(pictures(scalar)) << QString::fromUcs4(&scalar, 1).toStdString();
+    for (const char32_t scalar : {U'a', U'中', U'→'})
+        EXPECT_FALSE(pictures(scalar)) << QString::fromUcs4(&scalar, 1).toStdString();
 }
 
 TEST_F(SourceEditorTest, WordsAndLinesGoOnAcrossTheBreaksOfALongLine)
