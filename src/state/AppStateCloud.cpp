@@ -185,8 +185,13 @@ QCoro::Task<> AppState::followUpSignIn()
 {
     co_await syncCloud();
     co_await refreshAvatar();
-    view = AppView::settings;
-    pendingE2EEPrompt = true;
+    whenUndisturbed([this] {
+        // Signed out meanwhile, there is nothing left to choose.
+        if (!cloudEmail())
+            return;
+        view = AppView::settings;
+        pendingE2EEPrompt = true;
+    });
 }
 
 void AppState::pollCloud()

@@ -1,6 +1,11 @@
+#include "cloud/CloudKeychain.h"
 #include "platform/Files.h"
+#include "store/Database.h"
 #include "store/NotebookFile.h"
 #include "support/Desktop.h"
+#include "support/SessionBus.h"
+#include "support/StandInCloud.h"
+#include "support/TestState.h"
 #include "support/Wait.h"
 
 namespace penvar {
@@ -83,6 +88,62 @@ TEST_F(KeptInput, AFileDialogKeepsTheKeyboardThroughAHandOverWhoseNoteIsShownOnc
     desktop.press("Escape");
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == mainWindow; })) << "the dialog takes Escape";
     EXPECT_TRUE(waitUntil([&] { return selectedTitle() == "kurz"; })) << selectedTitle().toStdString();
+}
+
+/// Signed in to an account that has no vault, and whose owner has not chosen whether to sync without one: the first
+/// sync of each start leads to the settings, which offer to set one up.
+struct KeptInputSignedIn : KeptInput {
+    KeptInputSignedIn()
+    {
+        cloud.sessions["token"] = email;
+        cloud.accounts[email];
+        Files::makePrivateFolder(QFileInfo(desktop.storePath()).path());
+        {
+            Database store(desktop.storePath());
+            fillWithNotes(store, 1);
+            EXPECT_TRUE(store.setMeta(MetaKey::cloudBaseURL, cloud.url()) && store.setMeta(MetaKey::cloudEmail, email)
+                && store.setMeta(MetaKey::cloudUnencrypted, "0"));
+        }
+        bus.startKeyring();
+        bus.putSecret(CloudKeychain::token, "token");
+        desktop.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        cloud.fault = [](const CloudService::Request& request) {
+            return request.path.contains("/sync") ? StandInCloud::Fault::heldAnswer : StandInCloud::Fault::none;
+        };
+    }
+
+    bool storesTask(const QString& text) const
+    {
+        const auto todos = Database(desktop.storePath(), Database::Mode::readOnly).loadTodos();
+        return todos && std::ranges::count(*todos, text, &Todo::text) == 1;
+    }
+
+    StandInCloud cloud;
+    SessionBus bus{desktop.environment};
+    const QString email = "anna@penvar.example";
+};
+
+TEST_F(KeptInputSignedIn, TheFirstSyncLeavesAnOpenSheetWithItsTextAndTheEncryptionIsOfferedAfterwards)
+{
+    start();
+    desktop.press("ctrl+2");
+    // The title bar's button for a new task.
+    desktop.click({1160, 50});
+    const QString sheet = windowInFront();
+    ASSERT_FALSE(sheet.isEmpty());
+    desktop.type("Aufgabe nach");
+
+    ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+    cloud.fault = {};
+    cloud.releaseAnswers();
+    EXPECT_FALSE(losesKeyboard(sheet)) << "the sync has ended, and the sheet is still open";
+    desktop.type(" der Anmeldung");
+    // Its button "Anlegen".
+    desktop.click({368, 499});
+    EXPECT_TRUE(waitUntil([&] { return storesTask("Aufgabe nach der Anmeldung"); }));
+
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == mainWindow; }));
+    EXPECT_FALSE(windowInFront().isEmpty()) << "the choice of encryption is offered once the sheet has closed";
 }
 
 } // namespace
