@@ -90,8 +90,8 @@ QCoro::Task<AppState::Failure> AppState::connectCloud(
             keychain.remove(CloudKeychain::token);
         if (registering && error.isConflict())
             co_return addressTaken();
-        co_return (schemeAssumed && error.refusesHttps()) ? HttpError::httpsWasTried(error.description())
-                                                          : error.description();
+        const Wording failure = error.description(Http::server(QUrl(baseURL)));
+        co_return (schemeAssumed && error.refusesHttps()) ? HttpError::httpsWasTried(failure) : failure;
     }
 
     const bool tokenKept = co_await keychain.write(CloudKeychain::token, session.token);
@@ -215,7 +215,7 @@ QCoro::Task<> AppState::performCloudSync()
         expired = error.isUnauthorized();
         failure = expired
             ? Wording{"Sitzung abgelaufen – bitte erneut anmelden", "Session expired – please sign in again"}
-            : error.description();
+            : error.description(Http::server(QUrl(cloudBaseURL())));
     }
     m_cloud->isSyncing = false;
     if (std::exchange(m_cloud->mergeLeftChanges, false))
