@@ -9,6 +9,7 @@
 #include "ui/theme/Logo.h"
 
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -98,6 +99,11 @@ void MainWindow::showAlerts()
 {
     if (!m_shown() || m_state.alerts().isEmpty() || m_openAlert)
         return;
+    // Over a file dialog the alert would take its keyboard, and close with it unread.
+    if (qobject_cast<QFileDialog*>(ModalWindow::current())) {
+        ModalWindow::whenNoneOpen(this, [this] { untracked([this] { showAlerts(); }); });
+        return;
+    }
     const Alert first = m_state.alerts().first();
     m_state.dismissAlert();
     untracked([&] {

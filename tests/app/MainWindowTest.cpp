@@ -237,5 +237,21 @@ TEST_F(Window, AlertsComeOneAtATime)
     EXPECT_FALSE(Ui::sees("Zweite"));
 }
 
+TEST_F(Window, AnAlertWaitsForAnOpenFileDialogRatherThanTakeItsKeyboardAndCloseWithIt)
+{
+    Ui::press(Qt::Key_O, ctrl);
+    QWidget* dialog = ModalWindow::current();
+    ASSERT_TRUE(dialog);
+    app->raiseAlert({.title = "Nicht geöffnet", .message = "zu groß"});
+    settle();
+    EXPECT_FALSE(Ui::sees("Nicht geöffnet"));
+    EXPECT_EQ(ModalWindow::current(), dialog);
+
+    Ui::press(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(Ui::sees("Nicht geöffnet"));
+    Ui::click("ok");
+}
+
 } // namespace
 } // namespace penvar
