@@ -9,6 +9,7 @@
 #include "ui/theme/Logo.h"
 
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -36,12 +37,25 @@ MainWindow::MainWindow(AppState& state)
     setMenuBar(new PenvarCommands(state, *this));
     centralWidget()->setFocus();
     observe(this, [this] { showAlerts(); });
+    m_state.whenUndisturbed = [this](Action change) { ModalWindow::whenNoneOpen(this, std::move(change)); };
+}
+
+MainWindow::~MainWindow()
+{
+    m_state.whenUndisturbed = [](const Action& change) { change(); };
 }
 
 void MainWindow::openFiles(const QStringList& paths)
 {
-    if (const auto destination = m_state.takeFiles(paths))
-        ModalWindow::whenNoneOpen(this, [this, shown = *destination] { m_state.showOpened(shown); });
+    // Without a sheet, a notebook file is shown before the next hand-over, whose text files then join it.
+    if (const auto destination = m_state.takeFiles(paths, m_handedOverNotebook)) {
+        if (destination->notebookID)
+            m_handedOverNotebook = destination->notebookID;
+        ModalWindow::whenNoneOpen(this, [this, shown = *destination] {
+            m_handedOverNotebook.reset();
+            m_state.showOpened(shown);
+        });
+    }
     bringToFront();
 }
 
@@ -85,6 +99,11 @@ void MainWindow::showAlerts()
 {
     if (!m_shown() || m_state.alerts().isEmpty() || m_openAlert)
         return;
+    // Over a file dialog the alert would take its keyboard, and close with it unread.
+    if (qobject_cast<QFileDialog*>(ModalWindow::current())) {
+        ModalWindow::whenNoneOpen(this, [this] { untracked([this] { showAlerts(); }); });
+        return;
+    }
     const Alert first = m_state.alerts().first();
     m_state.dismissAlert();
     untracked([&] {

@@ -95,7 +95,7 @@ QCoro::Task<> AccountSync::upload(CalEvent row)
         stored = co_await m_client.put(ours);
     }
     if (!stored)
-        throw DAVError::http(HttpStatus::preconditionFailed, row.summary);
+        throw DAVError::http(m_client.server(), HttpStatus::preconditionFailed, row.summary);
     acknowledge(row, *stored);
 }
 
@@ -120,7 +120,7 @@ void AccountSync::takeServerCopy(const CalEvent& row, const DAVObject& object)
 {
     std::optional<CalEvent> copy = ServerMerge::rowOf(row.calendarID, object);
     if (!copy)
-        throw DAVError::unreadableAnswer();
+        throw DAVError::unreadableAnswer(m_client.server());
     copy->id = row.id;
     require(m_db.upsertDAVEvent(*copy));
     m_hooks.changed();

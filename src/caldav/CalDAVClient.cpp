@@ -48,7 +48,7 @@ DAVError failure(const HttpResponse& response)
                 text = reader.readElementText();
         }
     }
-    return DAVError::http(response.status, Text::prefix(text.simplified(), maxLength));
+    return DAVError::http(Http::server(response.url), response.status, Text::prefix(text.simplified(), maxLength));
 }
 
 QString absolute(const QUrl& base, const QString& href)
@@ -66,12 +66,12 @@ QString firstOf(const QList<DAVResponse>& responses, QString DAVResponse::*field
 }
 
 /// A list in which the server owns up to a failure, or to having cut it short, says nothing about what is missing.
-void requireComplete(const QList<DAVResponse>& responses)
+void requireComplete(const QList<DAVResponse>& responses, const QString& server)
 {
     for (const DAVResponse& response : responses) {
         if (const int status = std::max(response.status, response.propertyStatus);
             status >= HttpStatus::firstServerError)
-            throw DAVError::http(status);
+            throw DAVError::http(server, status);
     }
 }
 
@@ -91,7 +91,7 @@ QCoro::Task<DAVAccount> CalDAVClient::discover()
     const QList<DAVResponse> responses = co_await query(request);
     m_account.calendarHome = firstOf(responses, &DAVResponse::calendarHome);
     if (m_account.calendarHome.isEmpty())
-        throw DAVError::noCalendarHome();
+        throw DAVError::noCalendarHome(server());
     // GCC 12 moves from a member that is returned directly.
     const DAVAccount found = m_account;
     co_return found;
@@ -103,10 +103,10 @@ QCoro::Task<QList<DAVCalendar>> CalDAVClient::listCalendars()
         "<d:resourcetype/><d:displayname/><d:current-user-privilege-set/><c:supported-calendar-component-set/>"
         "<cs:getctag/><ic:calendar-color/>");
     const QList<DAVResponse> responses = co_await query(request);
-    requireComplete(responses);
+    requireComplete(responses, server());
     // Even a home without calendars lists itself.
     if (std::ranges::none_of(responses, &DAVResponse::isCollection))
-        throw DAVError::unreadableAnswer();
+        throw DAVError::unreadableAnswer(server());
 
     QList<DAVCalendar> calendars;
     for (const DAVResponse& response : responses) {
@@ -140,7 +140,7 @@ QCoro::Task<> CalDAVClient::rename(QString calendarHref, QString name)
         throw failure(response);
     for (const DAVResponse& result : MultiStatusParser::parse(response.body).value_or(QList<DAVResponse>())) {
         if (const int status = std::max(result.status, result.propertyStatus); status >= HttpStatus::firstClientError)
-            throw DAVError::http(status);
+            throw DAVError::http(Http::server(response.url), status);
     }
 }
 
@@ -156,7 +156,7 @@ QCoro::Task<QList<DAVObject>> CalDAVClient::fetchEvents(QString calendarHref)
         // An answer that was cut short says so in a response about the calendar itself.
         if (response.status >= HttpStatus::firstClientError
             && (response.href.endsWith('/') || response.href == calendarHref))
-            throw DAVError::http(response.status);
+            throw DAVError::http(server(), response.status);
         if (!isGone(response.status))
             objects.append({response.href, response.etag, response.calendarData});
     }
@@ -211,6 +211,11 @@ QCoro::Task<bool> CalDAVClient::remove(QString href, QString etag)
     co_return true;
 }
 
+QString CalDAVClient::server() const
+{
+    return Http::server(QUrl(m_account.serverURL));
+}
+
 QString CalDAVClient::normalizeColor(const QString& color)
 {
     constexpr qsizetype digitCount = 6;
@@ -221,9 +226,8 @@ QString CalDAVClient::normalizeColor(const QString& color)
 
 QCoro::Task<HttpResponse> CalDAVClient::send(HttpRequest request)
 {
-    const QUrl server(m_account.serverURL);
-    if (!Http::sharesCredentials(server, request.url))
-        throw DAVError::foreignAddress(request.url);
+    if (!Http::sharesCredentials(QUrl(m_account.serverURL), request.url))
+        throw DAVError::foreignAddress(server(), request.url);
     request.headers.insert("Authorization", m_authorization);
     request.headers.insert("User-Agent", "Penvar/0.9 CalDAV");
     try {
@@ -243,10 +247,10 @@ QCoro::Task<QList<DAVResponse>> CalDAVClient::query(HttpRequest request)
         throw failure(answer);
     auto responses = MultiStatusParser::parse(answer.body);
     if (!responses)
-        throw DAVError::unreadableAnswer();
+        throw DAVError::unreadableAnswer(Http::server(answer.url));
     for (DAVResponse& response : *responses) {
         if (response.href.isEmpty())
-            throw DAVError::unreadableAnswer();
+            throw DAVError::unreadableAnswer(Http::server(answer.url));
         for (QString* href : {&response.href, &response.principal, &response.calendarHome})
             *href = absolute(answer.url, *href);
     }
@@ -256,14 +260,14 @@ QCoro::Task<QList<DAVResponse>> CalDAVClient::query(HttpRequest request)
 QCoro::Task<QString> CalDAVClient::findPrincipal()
 {
     static const QStringList paths{"/.well-known/caldav", "", "/remote.php/dav"};
-    QString server = m_account.serverURL;
-    while (server.endsWith('/'))
-        server.chop(1);
+    QString base = m_account.serverURL;
+    while (base.endsWith('/'))
+        base.chop(1);
 
     std::optional<HttpError> unreachable;
     bool answered = false;
     for (const QString& path : paths) {
-        const QString url = path.isEmpty() ? m_account.serverURL : server + path;
+        const QString url = path.isEmpty() ? m_account.serverURL : base + path;
         const HttpRequest request = propfind(url, "0", "<d:current-user-principal/>");
         try {
             const QList<DAVResponse> responses = co_await query(request);
@@ -281,7 +285,7 @@ QCoro::Task<QString> CalDAVClient::findPrincipal()
     }
     if (!answered)
         throw *unreachable;
-    throw DAVError::noPrincipal();
+    throw DAVError::noPrincipal(server());
 }
 
 } // namespace penvar

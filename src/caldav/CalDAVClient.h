@@ -35,6 +35,9 @@ public:
     /// False when the server has another version. An object that is gone already counts as removed.
     QCoro::Task<bool> remove(QString href, QString etag);
 
+    /// The account's server, for the user.
+    QString server() const;
+
     /// "#" and six upper-case digits, with our own violet for a colour that is too short.
     static QString normalizeColor(const QString& color);
 

@@ -1,7 +1,5 @@
 #include "caldav/DAVError.h"
 
-#include "model/SyncStatus.h"
-
 namespace penvar {
 
 DAVError::DAVError(Wording description, int status)
@@ -10,33 +8,38 @@ DAVError::DAVError(Wording description, int status)
 {
 }
 
-DAVError DAVError::noPrincipal()
+DAVError DAVError::noPrincipal(const QString& server)
 {
-    return DAVError({"Konnte den Zugang nicht ermitteln – Server/Anmeldedaten prüfen.",
-        "Could not resolve the account – check server/credentials."});
+    return DAVError(Wording{"Der Server %1 nennt zu diesen Anmeldedaten kein Konto. Prüfe die Adresse und die "
+                            "Anmeldedaten.",
+        "The server %1 names no account for these credentials. Check the address and the credentials."}
+                        .arg(server));
 }
 
-DAVError DAVError::noCalendarHome()
+DAVError DAVError::noCalendarHome(const QString& server)
 {
-    return DAVError({"Keine Kalender-Sammlung gefunden.", "No calendar collection found."});
-}
-
-DAVError DAVError::unreadableAnswer()
-{
-    return DAVError({"Die Antwort des Servers ist nicht lesbar.", "The server's answer could not be read."});
-}
-
-DAVError DAVError::answerTooLarge(const QString& host)
-{
-    return DAVError(DAVSyncStatus::answerTooLarge(host));
-}
-
-DAVError DAVError::foreignAddress(const QUrl& url)
-{
-    const QString server = url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery);
     return DAVError(
-        Wording{"Der Server verweist auf eine fremde Adresse: %1", "The server points to a foreign address: %1"}.arg(
+        Wording{"Der Server %1 nennt keine Kalender-Sammlung.", "The server %1 names no calendar collection."}.arg(
             server));
+}
+
+DAVError DAVError::unreadableAnswer(const QString& server)
+{
+    return DAVError(HttpError::unreadable(server));
+}
+
+DAVError DAVError::answerTooLarge(const QString& server)
+{
+    return DAVError(HttpError::tooLarge(server));
+}
+
+DAVError DAVError::foreignAddress(const QString& server, const QUrl& url)
+{
+    const QString foreign = url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery);
+    return DAVError(
+        Wording{"Der Server %1 verweist auf die fremde Adresse %2.", "The server %1 points to the foreign address %2."}
+            .arg(server)
+            .arg(foreign));
 }
 
 DAVError DAVError::noPassword()
@@ -66,11 +69,9 @@ DAVError DAVError::calendarGone(const QString& name)
         HttpStatus::notFound);
 }
 
-DAVError DAVError::http(int status, const QString& text)
+DAVError DAVError::http(const QString& server, int status, const QString& text)
 {
-    // The status and the server's own text read the same in both languages.
-    const QString description = "HTTP " + QString::number(status) + (text.isEmpty() ? QString() : " – " + text);
-    return DAVError(Wording::verbatim(description), status);
+    return DAVError(HttpError::errorStatus(server, status, text), status);
 }
 
 } // namespace penvar

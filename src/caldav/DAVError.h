@@ -4,20 +4,22 @@
 
 namespace penvar {
 
-/// An answer of a CalDAV server that is not the one we need. Its description is for the user.
+/// An answer of a CalDAV server that is not the one we need. Its description is for the user. A `server` is named as
+/// `Http::server` gives it.
 class DAVError : public HttpError {
 public:
-    static DAVError noPrincipal();
-    static DAVError noCalendarHome();
-    static DAVError unreadableAnswer();
-    static DAVError foreignAddress(const QUrl& url);
-    static DAVError answerTooLarge(const QString& host);
+    static DAVError noPrincipal(const QString& server);
+    static DAVError noCalendarHome(const QString& server);
+    static DAVError unreadableAnswer(const QString& server);
+    /// `server` has sent the request on to `url`, where its password must not go.
+    static DAVError foreignAddress(const QString& server, const QUrl& url);
+    static DAVError answerTooLarge(const QString& server);
     static DAVError noPassword();
     static DAVError passwordNotStored();
     static DAVError notStored();
     /// The calendar of that name is no longer listed. What has not been sent of it stays on the device.
     static DAVError calendarGone(const QString& name);
-    static DAVError http(int status, const QString& text = {});
+    static DAVError http(const QString& server, int status, const QString& text = {});
 
     /// The HTTP status, or 0 for the other errors.
     int status() const { return m_status; }

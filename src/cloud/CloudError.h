@@ -14,8 +14,6 @@ public:
     enum class Kind { transport, decode, http, tooLarge, tooSlow, refusedRedirect };
 
     explicit CloudError(Kind kind, int status = 0, QString serverMessage = {});
-    /// The answer of `host` grew past what its kind of request takes.
-    static CloudError answerTooLarge(const QString& host);
     /// A request that got no complete answer.
     static CloudError of(const HttpError& error);
 
@@ -27,18 +25,19 @@ public:
     /// The service may speak only http: see `HttpError::refusesHttps`.
     bool refusesHttps() const { return m_refusesHttps; }
 
-    /// For the user. The server's message stays as it came.
-    Wording description() const;
-    /// For the command line: "transport", "decode", "too large(host)", "too slow", "redirect refused" or
+    /// For the user, in a sentence that names the server: `service`, as `Http::server` gives it, unless the failure
+    /// names the one that it came from. The server's message stays as it came.
+    Wording description(const QString& service) const;
+    /// For the command line: "transport", "decode", "too large(host:port)", "too slow", "redirect refused" or
     /// "http(500, message)".
     QString summary() const;
 
 private:
     Kind m_kind;
     int m_status;
-    /// For `tooLarge` the host.
+    /// For `tooLarge` the server.
     QString m_serverMessage;
-    /// How the HTTP layer has worded a failure that it has seen through.
+    /// How the HTTP layer has worded a failure that it has seen through, with the server that it came from.
     Wording m_cause;
     bool m_refusesHttps = false;
 };

@@ -27,9 +27,4 @@ QString DAVSyncStatus::message() const
     Q_UNREACHABLE();
 }
 
-Wording DAVSyncStatus::answerTooLarge(const QString& host)
-{
-    return Wording{"Antwort zu groß (%1)", "Answer too large (%1)"}.arg(host);
-}
-
 } // namespace penvar

@@ -21,9 +21,6 @@ struct DAVSyncStatus {
     QString message() const;
 
     bool operator==(const DAVSyncStatus&) const = default;
-
-    /// The failure of a request whose answer grew past what its kind of request takes.
-    static Wording answerTooLarge(const QString& host);
 };
 
 } // namespace penvar

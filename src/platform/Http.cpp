@@ -197,8 +197,7 @@ private:
 /// that was in effect at the time, and for a failed handshake it carries the code of the TLS library.
 HttpError transportFailure(const QNetworkReply& reply, const CertificateCheck& certificate)
 {
-    const QUrl& url = reply.url();
-    const QString server = url.port() < 0 ? url.host() : url.host() + ':' + QString::number(url.port());
+    const QString server = Http::server(reply.url());
     const auto failure = [&server](const Wording& description, HttpError::Kind kind = HttpError::Kind::failed) {
         return HttpError(description.arg(server), kind);
     };
@@ -238,10 +237,12 @@ HttpResponse responseOf(
     if (body.isTooLarge())
         throw HttpError::answerTooLarge(reply.url());
     if (deadline.hasPassed())
-        throw HttpError::answerTooSlow();
+        throw HttpError::answerTooSlow(reply.url());
     // Nothing else but the time-out for silence aborts a reply that somebody still waits for.
-    if (reply.error() == QNetworkReply::OperationCanceledError)
-        throw HttpError({"Die Anfrage hat zu lange gedauert.", "The request timed out."});
+    if (reply.error() == QNetworkReply::OperationCanceledError) {
+        throw HttpError(
+            Wording{"Der Server %1 antwortet nicht.", "The server %1 does not answer."}.arg(Http::server(reply.url())));
+    }
 
     // Qt counts an error status as an error. With any other status, an error means that the body broke off.
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -287,10 +288,29 @@ HttpError::HttpError(Wording description, Kind kind)
 
 HttpError HttpError::answerTooLarge(const QUrl& url)
 {
-    HttpError error(
-        Wording{"Die Antwort von %1 ist zu groß.", "The answer of %1 is too large."}.arg(url.host()), Kind::tooLarge);
-    error.m_tooLargeFrom = url.host();
+    const QString server = Http::server(url);
+    HttpError error(tooLarge(server), Kind::tooLarge);
+    error.m_tooLargeFrom = server;
     return error;
+}
+
+Wording HttpError::tooLarge(const QString& server)
+{
+    return Wording{"Die Antwort von %1 ist zu groß.", "The answer of %1 is too large."}.arg(server);
+}
+
+Wording HttpError::unreadable(const QString& server)
+{
+    return Wording{"Die Antwort von %1 ist nicht lesbar.", "The answer of %1 could not be read."}.arg(server);
+}
+
+Wording HttpError::errorStatus(const QString& server, int status, const QString& text)
+{
+    const Wording reported = text.isEmpty()
+        ? Wording{"Der Server %1 meldet den Fehler %2.", "The server %1 reports error %2."}
+        : Wording{"Der Server %1 meldet den Fehler %2 (%3).", "The server %1 reports error %2 (%3)."};
+    // The server's text goes in last, so that no place marker in it is filled.
+    return reported.arg(server).arg(QString::number(status)).arg(text);
 }
 
 Wording HttpError::httpsWasTried(const Wording& reason)
@@ -300,15 +320,18 @@ Wording HttpError::httpsWasTried(const Wording& reason)
         .arg(reason);
 }
 
-HttpError HttpError::answerTooSlow()
-{
-    return HttpError({"Der Server antwortet zu langsam.", "The server answers too slowly."}, Kind::tooSlow);
-}
-
-HttpError HttpError::foreignRedirect()
+HttpError HttpError::answerTooSlow(const QUrl& url)
 {
     return HttpError(
-        {"Der Server hat auf eine fremde Adresse umgeleitet.", "The server redirected to a foreign address."},
+        Wording{"Der Server %1 antwortet zu langsam.", "The server %1 answers too slowly."}.arg(Http::server(url)),
+        Kind::tooSlow);
+}
+
+HttpError HttpError::foreignRedirect(const QUrl& url)
+{
+    return HttpError(Wording{"Der Server %1 hat auf eine fremde Adresse umgeleitet.",
+                         "The server %1 redirected to a foreign address."}
+                         .arg(Http::server(url)),
         Kind::refusedRedirect);
 }
 
@@ -344,16 +367,27 @@ QCoro::Task<HttpResponse> Http::send(HttpRequest request)
 
         const QUrl target = request.url.resolved(QUrl::fromEncoded(response.headers.value("location")));
         if (isSecure(request.url) && !isSecure(target))
-            throw HttpError({"Der Server hat auf eine unverschlüsselte Adresse umgeleitet.",
-                                "The server redirected to an unencrypted address."},
+            throw HttpError(Wording{"Der Server %1 hat auf eine unverschlüsselte Adresse umgeleitet.",
+                                "The server %1 redirected to an unencrypted address."}
+                                .arg(server(request.url)),
                 HttpError::Kind::refusedRedirect);
         // What another server answers would stand in for the account's own data: a listing of calendars, or the
         // records of a sync. Whatever the method, it is not asked.
         if (!sharesCredentials(origin, target))
-            throw HttpError::foreignRedirect();
+            throw HttpError::foreignRedirect(request.url);
         request.url = target;
     }
-    throw HttpError({"Der Server hat zu oft umgeleitet.", "The server redirected too often."});
+    throw HttpError(Wording{"Der Server %1 hat zu oft umgeleitet.", "The server %1 redirected too often."}.arg(
+        server(request.url)));
+}
+
+QString Http::server(const QUrl& url)
+{
+    constexpr int httpsPort = 443;
+    constexpr int httpPort = 80;
+    const QString host =
+        QHostAddress(url.host()).protocol() == QAbstractSocket::IPv6Protocol ? '[' + url.host() + ']' : url.host();
+    return host + ':' + QString::number(url.port(isSecure(url) ? httpsPort : httpPort));
 }
 
 bool Http::sharesCredentials(const QUrl& origin, const QUrl& target)

@@ -79,8 +79,15 @@ public:
     /// `what()` gives the English wording, for logs.
     explicit HttpError(Wording description, Kind kind = Kind::failed);
     static HttpError answerTooLarge(const QUrl& url);
-    static HttpError answerTooSlow();
-    static HttpError foreignRedirect();
+    static HttpError answerTooSlow(const QUrl& url);
+    static HttpError foreignRedirect(const QUrl& url);
+
+    // What the clients that build on this one say of an answer, in a sentence that names the server as `Http::server`
+    // gives it.
+    static Wording tooLarge(const QString& server);
+    static Wording unreadable(const QString& server);
+    /// `text` is what the server says of it, and may be empty.
+    static Wording errorStatus(const QString& server, int status, const QString& text = {});
 
     Kind kind() const { return m_kind; }
     /// True when https was not to be had from the server, which may speak only http.
@@ -90,7 +97,7 @@ public:
     static Wording httpsWasTried(const Wording& reason);
     /// For the user.
     const Wording& description() const { return m_description; }
-    /// The host whose answer was too large, or nothing.
+    /// The server whose answer was too large, as `Http::server` names it, or nothing.
     const QString& tooLargeFrom() const { return m_tooLargeFrom; }
 
 private:
@@ -123,6 +130,8 @@ public:
     /// Whether credentials meant for `origin` may be sent to `target`: it is the same server, or an https server of the
     /// same site, as with providers that spread their accounts over several hosts.
     static bool sharesCredentials(const QUrl& origin, const QUrl& target);
+    /// The host and the port that the address leads to, such as "example.com:443", for the user.
+    static QString server(const QUrl& url);
     /// Whether a typed address begins with "http://" or "https://", in any case.
     static bool namesScheme(const QString& address);
     /// A typed address without the "user:password@" that it may have. That is never sent, and must not be stored.

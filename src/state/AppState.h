@@ -125,6 +125,10 @@ public:
     Observed<bool> autoHideNoteList;
     Observed<bool> bossMode;
     Observed<bool> settingsSecretRevealed;
+    /// Runs a change of the screen that the state makes unasked, such as showing the settings after a sign-in. It
+    /// would take the place of a screen with an open sheet or dialog, which would close with what was typed into it,
+    /// so the window has it wait until none is open. Without a window it runs at once.
+    std::function<void(std::function<void()> change)> whenUndisturbed = [](const auto& change) { change(); };
 
     // The search field and its palette. A request is a counter: each step asks once.
     Observed<QString> query{{}, [this] { searchSelection = 0; }};
@@ -250,9 +254,11 @@ public:
     /// What the command line or a second start hands over: a notebook file is opened as a notebook, and any other file
     /// becomes a note. Then the last is shown.
     void openFiles(const QStringList& paths);
-    /// Takes the files as `openFiles` does, but leaves showing them to `showOpened`, which may wait. Nothing when no
-    /// file was taken.
-    std::optional<FileDestination> takeFiles(const QStringList& paths);
+    /// Takes the files as `openFiles` does, but leaves showing them to `showOpened`, which may wait. A text file joins
+    /// a notebook file of the same list, else `shownNotebook`, the notebook that files taken before wait to show, else
+    /// the selected one. Nothing when no file was taken.
+    std::optional<FileDestination> takeFiles(
+        const QStringList& paths, const std::optional<QString>& shownNotebook = std::nullopt);
     /// Selects what `takeFiles` gave, as far as it is still there, and shows the notes screen.
     void showOpened(const FileDestination& destination);
 

@@ -91,8 +91,8 @@ QCoro::Task<AppState::Failure> AppState::connectCloud(
             keychain.remove(CloudKeychain::token);
         if (registering && error.isConflict())
             co_return addressTaken();
-        co_return (schemeAssumed && error.refusesHttps()) ? HttpError::httpsWasTried(error.description())
-                                                          : error.description();
+        const Wording failure = error.description(Http::server(QUrl(baseURL)));
+        co_return (schemeAssumed && error.refusesHttps()) ? HttpError::httpsWasTried(failure) : failure;
     }
 
     const bool tokenKept = co_await keychain.write(CloudKeychain::token, session.token);
@@ -188,8 +188,13 @@ QCoro::Task<> AppState::followUpSignIn()
 {
     co_await syncCloud();
     co_await refreshAvatar();
-    view = AppView::settings;
-    pendingE2EEPrompt = true;
+    whenUndisturbed([this] {
+        // Signed out meanwhile, there is nothing left to choose.
+        if (!cloudEmail())
+            return;
+        view = AppView::settings;
+        pendingE2EEPrompt = true;
+    });
 }
 
 void AppState::pollCloud()
@@ -213,7 +218,7 @@ QCoro::Task<> AppState::performCloudSync()
         expired = error.isUnauthorized();
         failure = expired
             ? Wording{"Sitzung abgelaufen – bitte erneut anmelden", "Session expired – please sign in again"}
-            : error.description();
+            : error.description(Http::server(QUrl(cloudBaseURL())));
     }
     m_cloud->isSyncing = false;
     if (std::exchange(m_cloud->mergeLeftChanges, false))

@@ -212,7 +212,8 @@ void AppState::openFiles(const QStringList& paths)
         showOpened(*destination);
 }
 
-std::optional<FileDestination> AppState::takeFiles(const QStringList& paths)
+std::optional<FileDestination> AppState::takeFiles(
+    const QStringList& paths, const std::optional<QString>& shownNotebook)
 {
     QStringList texts;
     NotOpened notOpened;
@@ -231,7 +232,8 @@ std::optional<FileDestination> AppState::takeFiles(const QStringList& paths)
     }
     // Notes from files join the notebook that is shown with them.
     const std::optional<QString> notebookID = destination ? destination->notebookID : std::nullopt;
-    if (const auto noteID = takeMarkdownFiles(texts, notOpened, notebookID.value_or(notebookForNewNotes())))
+    const QString joined = shownNotebook && notebook(*shownNotebook) ? *shownNotebook : notebookForNewNotes();
+    if (const auto noteID = takeMarkdownFiles(texts, notOpened, notebookID.value_or(joined)))
         destination = FileDestination{.notebookID = notebookID, .noteID = noteID};
     return destination;
 }

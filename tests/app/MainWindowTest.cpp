@@ -4,6 +4,7 @@
 #include "store/NotebookFile.h"
 #include "support/TestState.h"
 #include "support/Ui.h"
+#include "ui/kit/ModalWindow.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -176,6 +177,37 @@ TEST_F(Window, SavingANotebookAsksAboutTheNameWithItsExtension)
     EXPECT_EQ(app->notes.size(), 8);
 }
 
+TEST_F(Window, ATextFileHandedOverAfterANotebookFileJoinsThatNotebookAlsoUnderASheet)
+{
+    for (const bool underSheet : {false, true}) {
+        const QString name = underSheet ? "Rom" : "Paris";
+        const QString notebookFile = app.folder.filePath(name + ".penvar");
+        const QString textFile = app.folder.filePath(name + " Tag 1.md");
+        const Note note{.id = name.toLower(), .title = name, .notebookID = "nb-" + name, .updated = 1, .body = "Plan"};
+        ASSERT_TRUE(NotebookFile::write({.notebook = {"nb-" + name, name, "22e6ff"}, .notes = {note}}, notebookFile)
+            && Files::write(textFile, "Museum"));
+        if (underSheet) {
+            Ui::press(Qt::Key_2, ctrl);
+            app->requestNewTodo = true;
+            settle();
+            ASSERT_TRUE(ModalWindow::current());
+        }
+
+        auto& main = static_cast<MainWindow&>(*window);
+        main.openFiles({notebookFile});
+        main.openFiles({textFile});
+        const Note* text = app->notes.find(app->notes.firstID());
+        ASSERT_EQ(text->title, name + " Tag 1");
+        EXPECT_EQ(text->notebookID, "nb-" + name) << underSheet;
+        if (underSheet)
+            Ui::press(Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(app->selectedNotebookID(), "nb-" + name) << underSheet;
+        EXPECT_EQ(app->selectedNoteID(), text->id) << underSheet;
+        EXPECT_TRUE(app->filteredNoteIDs().contains(text->id)) << underSheet;
+    }
+}
+
 TEST_F(Window, AnEditThatCannotBeSavedIsReportedAndHoldsUpQuitting)
 {
     app.setStoreWritable(false);
@@ -203,6 +235,22 @@ TEST_F(Window, AlertsComeOneAtATime)
     Ui::press(Qt::Key_Escape);
     settle();
     EXPECT_FALSE(Ui::sees("Zweite"));
+}
+
+TEST_F(Window, AnAlertWaitsForAnOpenFileDialogRatherThanTakeItsKeyboardAndCloseWithIt)
+{
+    Ui::press(Qt::Key_O, ctrl);
+    QWidget* dialog = ModalWindow::current();
+    ASSERT_TRUE(dialog);
+    app->raiseAlert({.title = "Nicht geöffnet", .message = "zu groß"});
+    settle();
+    EXPECT_FALSE(Ui::sees("Nicht geöffnet"));
+    EXPECT_EQ(ModalWindow::current(), dialog);
+
+    Ui::press(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(Ui::sees("Nicht geöffnet"));
+    Ui::click("ok");
 }
 
 } // namespace

@@ -131,6 +131,9 @@ TEST(Http, aConnectionThatFailsIsToldInASentenceOfEachLanguageThatNamesTheServer
     ScriptedServer plain(always(ScriptedServer::answer(200)));
     ScriptedServer hangsUp(always(""));
     ScriptedServer breaksOff(always("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nthe first half"));
+    ScriptedServer silent(always(std::nullopt));
+    ScriptedServer slow(always(ScriptedServer::answer(200, QByteArray(100, 'x'))));
+    slow.trickle = 50ms;
     ScriptedServer untrusted(always(ScriptedServer::answer(200)));
     untrusted.useTls();
     QUrl encrypted = plain.url();
@@ -140,7 +143,20 @@ TEST(Http, aConnectionThatFailsIsToldInASentenceOfEachLanguageThatNamesTheServer
         QUrl url;
         Wording description;
         Kind kind;
+        std::chrono::milliseconds silence = 30s;
     } cases[] = {
+        // The port that the scheme implies is named too.
+        {QUrl("https://nowhere.invalid/"),
+            {"Der Server nowhere.invalid:443 wurde nicht gefunden.", "The server nowhere.invalid:443 was not found."},
+            Kind::failed},
+        {silent.url(),
+            {"Der Server " + at(silent.url()) + " antwortet nicht.",
+                "The server " + at(silent.url()) + " does not answer."},
+            Kind::failed, 200ms},
+        {slow.url(),
+            {"Der Server " + at(slow.url()) + " antwortet zu langsam.",
+                "The server " + at(slow.url()) + " answers too slowly."},
+            Kind::tooSlow},
         {QUrl("http://127.0.0.1:1/"),
             {"Die Verbindung zu 127.0.0.1:1 wurde abgelehnt.", "The connection to 127.0.0.1:1 was refused."},
             Kind::refused},
@@ -162,10 +178,10 @@ TEST(Http, aConnectionThatFailsIsToldInASentenceOfEachLanguageThatNamesTheServer
                 "The answer of " + at(breaksOff.url()) + " broke off."},
             Kind::failed},
     };
-    Http http;
+    Http http({.ordinary = 1s});
     for (const auto& row : cases) {
         try {
-            finish(http.send({.url = row.url}));
+            finish(http.send({.url = row.url, .timeout = row.silence}));
             ADD_FAILURE() << row.url.toString().toStdString() << " answered";
         } catch (const HttpError& error) {
             EXPECT_EQ(error.description().german, row.description.german);
@@ -193,7 +209,7 @@ TEST(Http, anAnswerPastItsCapStopsTheRequestAtOnce)
             finish(http.send({.url = server.url(), .maxAnswerSize = cap}));
             ADD_FAILURE() << what << " was taken";
         } catch (const HttpError& error) {
-            EXPECT_EQ(error.tooLargeFrom(), "127.0.0.1") << what << ": " << error.what();
+            EXPECT_EQ(error.tooLargeFrom(), server.url().authority()) << what << ": " << error.what();
         }
     }
 

@@ -134,9 +134,11 @@ TEST_F(CalendarSyncTest, anAccountIsStoredOnlyWhenEverythingHasWorked)
         }
         return {};
     };
-    EXPECT_EQ(failure("wrong"), loc(DAVError::noPrincipal().description()));
-    const QString tried = "Die Adresse nennt weder http:// noch https://, daher wurde https:// versucht. ";
     const QString authority = QUrl(server.url()).authority();
+    EXPECT_EQ(failure("wrong"),
+        "Der Server " + authority
+            + " nennt zu diesen Anmeldedaten kein Konto. Prüfe die Adresse und die Anmeldedaten.");
+    const QString tried = "Die Adresse nennt weder http:// noch https://, daher wurde https:// versucht. ";
     EXPECT_EQ(failure(Radicale::password, server.url().remove("http://")),
         tried + "Keine verschlüsselte Verbindung zu " + authority + " möglich.");
     // Nothing takes a connection at the port, which an address with a scheme tells apart from an http-only server.
@@ -148,7 +150,7 @@ TEST_F(CalendarSyncTest, anAccountIsStoredOnlyWhenEverythingHasWorked)
         return isListing ? std::optional(ScriptedServer::answer(500, "Busy", "Content-Type: text/plain\r\n"))
                          : std::nullopt;
     };
-    EXPECT_EQ(failure(Radicale::password), "HTTP 500 – Busy");
+    EXPECT_EQ(failure(Radicale::password), "Der Server " + authority + " meldet den Fehler 500 (Busy).");
 
     server.intercept = nullptr;
     a.secrets.available = false;
@@ -165,7 +167,8 @@ TEST_F(CalendarSyncTest, aWrongOrMissingPasswordShowsInTheStatusAndRemovesNothin
     const SecretItem item = Keychain::davPassword(a->davAccounts().first().id);
     finish(a.secrets.write(item, "revoked"));
     a.sync();
-    EXPECT_TRUE(loc(a.status().failure).startsWith("HTTP 401"));
+    EXPECT_TRUE(
+        loc(a.status().failure).startsWith("Der Server " + QUrl(server.url()).authority() + " meldet den Fehler 401"));
     finish(a.secrets.remove(item));
     a.sync();
     EXPECT_EQ(a.status().message(), "Fehler: Kein Passwort");
@@ -337,7 +340,7 @@ TEST_F(CalendarSyncTest, oneBadObjectDoesNotHoldUpTheOthers)
     *a.now += 1;
     a.create("Taken");
     a.awaitSync();
-    EXPECT_EQ(loc(a.status().failure), "HTTP 403");
+    EXPECT_EQ(loc(a.status().failure), "Der Server " + QUrl(server.url()).authority() + " meldet den Fehler 403.");
     EXPECT_TRUE(server.contents("home").contains("Taken"));
     EXPECT_EQ(a.shows().size(), 3);
 }
@@ -349,7 +352,7 @@ TEST_F(CalendarSyncTest, aListingPastItsCapShowsInTheStatusAndChangesNothing)
         return std::optional<QByteArray>("HTTP/1.1 207 Multi-Status\r\nContent-Length: 1000000000000\r\n\r\n");
     };
     a.sync();
-    EXPECT_EQ(loc(a.status().failure), "Antwort zu groß (127.0.0.1)");
+    EXPECT_EQ(loc(a.status().failure), "Die Antwort von " + QUrl(server.url()).authority() + " ist zu groß.");
     EXPECT_EQ(a.shows().size(), 1);
 }
 
@@ -397,7 +400,8 @@ TEST_F(CalendarSyncTest, aSlowServerHoldsUpItsOwnAccountAlone)
 
     ASSERT_TRUE(waitUntil([&] { return !a->isSyncing(); }, 40s));
     EXPECT_EQ(trickling.relay.requests.size(), 2) << "one listing in each pass, one pass after the other";
-    EXPECT_EQ(a.status().message(), "Fehler: Der Server antwortet zu langsam.");
+    EXPECT_EQ(
+        a.status().message(), "Fehler: Der Server " + QUrl(trickling.url()).authority() + " antwortet zu langsam.");
     EXPECT_EQ(a->syncStatus().value(a->davAccounts().value(1).id).state, State::ok);
     EXPECT_EQ(requests("PUT"), 1);
     EXPECT_TRUE(a.hasUnsent()) << "the slow account's edit waits for its server";
@@ -418,7 +422,8 @@ TEST_F(CalendarSyncTest, aListingRedirectedToAnotherServerChangesNothing)
     };
     const QList<DAVCalendar> calendars = a->davCalendars();
     a.sync();
-    EXPECT_EQ(a.status().failure, HttpError::foreignRedirect().description());
+    EXPECT_EQ(loc(a.status().failure),
+        "Der Server " + QUrl(server.url()).authority() + " hat auf eine fremde Adresse umgeleitet.");
     EXPECT_EQ(a->davCalendars(), calendars);
     EXPECT_THAT(a.shows(), ElementsAre("2026-07-10 10:00 First"));
     EXPECT_TRUE(stranger.requests.isEmpty());

@@ -5,6 +5,8 @@
 namespace penvar {
 namespace {
 
+using namespace std::chrono_literals;
+
 using CloudAccount = CloudFixture;
 
 TEST_F(CloudAccount, AddressesAreNormalised)
@@ -22,12 +24,13 @@ TEST_F(CloudAccount, AFailedSignInChangesNothing)
     const auto signIn = [&](const QString& password, bool registering) {
         return loc(finish(b->connectCloud(cloud.url(), CloudDevice::email, password, registering)).value_or(Wording()));
     };
-    EXPECT_EQ(signIn("wrong", false), "Server error 401 (wrong address or password)");
+    const QString service = QUrl(cloud.url()).authority();
+    EXPECT_EQ(signIn("wrong", false), "The server " + service + " reports error 401 (wrong address or password).");
     EXPECT_EQ(signIn("other", true), "This email address is already registered.");
     cloud.tamper = [](const CloudService::Request&, CloudService::Answer& answer) {
         answer.body += QByteArray(1 << 20, ' ');
     };
-    EXPECT_EQ(signIn(CloudDevice::password, false), "Answer too large (127.0.0.1)");
+    EXPECT_EQ(signIn(CloudDevice::password, false), "The answer of " + service + " is too large.");
     cloud.tamper = {};
     b.secrets.available = false;
     EXPECT_TRUE(signIn(CloudDevice::password, false).contains("keychain"));
@@ -45,6 +48,31 @@ TEST_F(CloudAccount, AFailedSignInChangesNothing)
     EXPECT_FALSE(b.secrets.cached(CloudKeychain::token));
 }
 
+TEST_F(CloudAccount, ASignInWithoutAnAnswerSaysWhyInASentenceOfEachLanguageThatNamesTheServer)
+{
+    b.deadlines.ordinary = 1s;
+    b.restart();
+    const ScriptedServer breaksOff(
+        [](const HttpRequest&) { return "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"token\""; });
+    const ScriptedServer silent([](const HttpRequest&) { return std::nullopt; });
+    const QString cut = breaksOff.url().authority();
+    const QString quiet = silent.url().authority();
+    const std::pair<QString, Wording> cases[] = {
+        {"https://nowhere.invalid",
+            {"Der Server nowhere.invalid:443 wurde nicht gefunden.", "The server nowhere.invalid:443 was not found."}},
+        {breaksOff.url().toString(), {"Die Antwort von " + cut + " brach ab.", "The answer of " + cut + " broke off."}},
+        {silent.url().toString(),
+            {"Der Server " + quiet + " antwortet zu langsam.", "The server " + quiet + " answers too slowly."}},
+    };
+    for (const auto& [address, failure] : cases) {
+        const Wording given =
+            finish(b->connectCloud(address, CloudDevice::email, CloudDevice::password, false)).value_or(Wording());
+        EXPECT_EQ(given.german, failure.german);
+        EXPECT_EQ(given.english, failure.english);
+    }
+    EXPECT_FALSE(b->cloudEmail());
+}
+
 TEST_F(CloudAccount, AFailureAtAnAddressWithoutASchemeSaysThatHttpsWasTried)
 {
     const QString tried = "The address names neither http:// nor https://, so https:// was tried. ";
@@ -56,15 +84,12 @@ TEST_F(CloudAccount, AFailureAtAnAddressWithoutASchemeSaysThatHttpsWasTried)
         QString reason;
     } cases[] = {
         {httpOnly.url().authority(),
-            tried + "Server unreachable: No encrypted connection to " + httpOnly.url().authority() + " could be made.",
-            ""},
-        {"127.0.0.1:1", tried + "Server unreachable: The connection to 127.0.0.1:1 was refused.", ""},
+            tried + "No encrypted connection to " + httpOnly.url().authority() + " could be made.", ""},
+        {"127.0.0.1:1", tried + "The connection to 127.0.0.1:1 was refused.", ""},
         // The service's own server hangs up on the greeting instead.
         {QUrl(cloud.url()).authority(),
-            tried + "Server unreachable: The server " + QUrl(cloud.url()).authority()
-                + " closed the connection without answering.",
-            ""},
-        {"http://127.0.0.1:1", "Server unreachable: The connection to 127.0.0.1:1 was refused.", ""},
+            tried + "The server " + QUrl(cloud.url()).authority() + " closed the connection without answering.", ""},
+        {"http://127.0.0.1:1", "The connection to 127.0.0.1:1 was refused.", ""},
     };
     for (const auto& row : cases) {
         const QString failure = loc(

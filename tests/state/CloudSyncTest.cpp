@@ -234,10 +234,12 @@ TEST_F(CloudSyncing, AFailedRequestShowsInTheStatusAndKeepsTheChange)
     a->updateNoteTitle(note, "Kept");
     ScriptedServer stranger([](const HttpRequest&) { return ScriptedServer::answer(200, "{}"); });
     const CloudService::Answer redirected{307, {}, "Location: " + stranger.url("/api/sync").toEncoded() + "\r\n"};
-    const QList<std::pair<CloudService::Answer, QString>> answers{{{200, "<html>"}, "Invalid server response"},
-        {{200, "{}"}, "Invalid server response"}, {{502, "<html>"}, "Server error 502"},
-        {CloudService::failure(500, "down"), "Server error 500 (down)"},
-        {redirected, "The server redirected to a foreign address."}};
+    const QString service = QUrl(cloud.url()).authority();
+    const QString unreadable = "The answer of " + service + " could not be read.";
+    const QList<std::pair<CloudService::Answer, QString>> answers{{{200, "<html>"}, unreadable},
+        {{200, "{}"}, unreadable}, {{502, "<html>"}, "The server " + service + " reports error 502."},
+        {CloudService::failure(500, "down"), "The server " + service + " reports error 500 (down)."},
+        {redirected, "The server " + service + " redirected to a foreign address."}};
     for (const auto& entry : answers) {
         cloud.tamper = [&](auto&, CloudService::Answer& answer) { answer = entry.first; };
         EXPECT_FALSE(a.sync());
@@ -246,7 +248,7 @@ TEST_F(CloudSyncing, AFailedRequestShowsInTheStatusAndKeepsTheChange)
     EXPECT_TRUE(stranger.requests.isEmpty());
     inject(Fault::lostAnswer);
     EXPECT_FALSE(a.sync());
-    EXPECT_EQ(a.failure(), "Server unreachable");
+    EXPECT_EQ(a.failure(), "The answer of " + service + " broke off.");
     EXPECT_EQ(a->db.dirtyCloudRecords()->size(), 1);
 }
 
@@ -285,7 +287,7 @@ TEST_F(CloudSyncing, AnAnswerThatIsNotTheProtocolsAppliesNothing)
                 answer = {200, QJsonDocument(row.answer).toJson()};
         };
         EXPECT_FALSE(a.sync()) << row.what;
-        EXPECT_EQ(a.failure(), "Invalid server response") << row.what;
+        EXPECT_EQ(a.failure(), "The answer of " + QUrl(cloud.url()).authority() + " could not be read.") << row.what;
         EXPECT_EQ(a.title(note), "Leseliste") << row.what;
         EXPECT_EQ(a.cursor(), cursor) << row.what;
     }

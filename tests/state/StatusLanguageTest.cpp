@@ -19,6 +19,8 @@ TEST_F(StatusLanguage, AFailureReadsInTheLanguageInEffectWithoutAnotherSync)
 
     const auto cloudStatus = [](CloudDevice& device) { return [&device] { return device->cloudStatus().message(); }; };
     const auto calendarStatus = [&] { return a->syncStatus().value(calendars.id).message(); };
+    const QString service = QUrl(cloud.url()).authority();
+    const QString circlingServer = circling.url().authority();
     struct Case {
         std::function<void()> fail;
         std::function<QString()> read;
@@ -38,7 +40,8 @@ TEST_F(StatusLanguage, AFailureReadsInTheLanguageInEffectWithoutAnotherSync)
              a.sync();
              cloud.tamper = {};
          },
-            cloudStatus(a), "Error: Server error 500 (down)", "Fehler: Serverfehler 500 (down)"},
+            cloudStatus(a), "Error: The server " + service + " reports error 500 (down).",
+            "Fehler: Der Server " + service + " meldet den Fehler 500 (down)."},
         {[&] {
              cloud.sessions.clear();
              a.sync();
@@ -47,14 +50,16 @@ TEST_F(StatusLanguage, AFailureReadsInTheLanguageInEffectWithoutAnotherSync)
             "Fehler: Sitzung abgelaufen – bitte erneut anmelden"},
         // What the service wrote stays as it came.
         {[&] { signInFailure = finish(a->connectCloud(cloud.url(), CloudDevice::email, "wrong", false)); },
-            [&] { return loc(signInFailure.value_or(Wording())); }, "Server error 401 (wrong address or password)",
-            "Serverfehler 401 (wrong address or password)"},
+            [&] { return loc(signInFailure.value_or(Wording())); },
+            "The server " + service + " reports error 401 (wrong address or password).",
+            "Der Server " + service + " meldet den Fehler 401 (wrong address or password)."},
         {[&] { finish(a->syncAccount(calendars)); }, calendarStatus, "Error: No password", "Fehler: Kein Passwort"},
         {[&] {
              finish(a.secrets.write(Keychain::davPassword(calendars.id), "secret"));
              finish(a->syncAccount(calendars));
          },
-            calendarStatus, "Error: The server redirected too often.", "Fehler: Der Server hat zu oft umgeleitet."},
+            calendarStatus, "Error: The server " + circlingServer + " redirected too often.",
+            "Fehler: Der Server " + circlingServer + " hat zu oft umgeleitet."},
     };
     for (const auto& [fail, read, english, german] : cases) {
         a->language = AppLanguage::en;

@@ -77,7 +77,9 @@ BossScreen::BossScreen(AppState& state)
 void BossPresenter::present(AppState& state, QWidget* mainWindow)
 {
     // A decoy in place of another covers what that one did.
-    const QPointer<QWidget> covered = BossWindow::shown ? BossWindow::covered.get() : QApplication::activeWindow();
+    // A sheet or a dialog that is open takes the keyboard back, whichever window had it.
+    QWidget* front = ModalWindow::current() ? ModalWindow::current() : QApplication::activeWindow();
+    const QPointer<QWidget> covered = BossWindow::shown ? BossWindow::covered.get() : front;
     dismiss();
     // A menu or a popover would stay in front, and take the keys.
     ModalWindow::closePopups();

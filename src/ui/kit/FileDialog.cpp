@@ -1,6 +1,7 @@
 #include "ui/kit/FileDialog.h"
 
 #include "model/Language.h"
+#include "ui/kit/ModalWindow.h"
 #include "ui/theme/Glyphs.h"
 #include "ui/theme/Theme.h"
 
@@ -105,6 +106,7 @@ void ask(QWidget* owner, QFileDialog::AcceptMode purpose, const Options& options
     if (!options.confirmTitle.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, options.confirmTitle);
     QObject::connect(dialog, &QFileDialog::fileSelected, owner, std::move(onChosen), Qt::QueuedConnection);
+    ModalWindow::adopt(dialog);
     dialog->open();
 }
 

@@ -7,7 +7,7 @@
 class QWidget;
 
 /// The desktop's file dialogs, without a nested event loop. `onChosen` is called once the dialog has closed, and not at
-/// all after a cancellation or when `owner` has gone.
+/// all after a cancellation or when `owner` has gone. While one is open it counts as a modal window.
 namespace penvar::FileDialog {
 
 struct Options {

@@ -32,14 +32,29 @@ class ModalPanel : public Panel {
 public:
     /// From the sheet up to the topmost alert.
     static inline QList<ModalPanel*> shown;
+    /// The desktop's dialogs that are open, in the order in which they were opened.
+    static inline QList<QPointer<QWidget>> adopted;
     static inline QPointer<QWidget> cover;
     /// What waits for the last modal window to close.
     static inline QList<std::pair<QPointer<QObject>, Action>> waiting;
 
     /// Queued, because a window that replaces the one closing opens right after it.
+    static bool noneOpen()
+    {
+        adopted.removeAll(nullptr);
+        return shown.isEmpty() && adopted.isEmpty();
+    }
+
+    /// Queued when the last has closed, so that what closing it does comes first.
+    static void whenLastClosed()
+    {
+        if (noneOpen() && !waiting.isEmpty())
+            QMetaObject::invokeMethod(qApp, &ModalPanel::runWaiting, Qt::QueuedConnection);
+    }
+
     static void runWaiting()
     {
-        if (!shown.isEmpty())
+        if (!noneOpen())
             return;
         for (const auto& [context, action] : std::exchange(waiting, {})) {
             if (context)
@@ -105,8 +120,7 @@ private:
         shown.remove(index);
         if (index < shown.size())
             shown[index]->close();
-        if (shown.isEmpty() && !waiting.isEmpty())
-            QMetaObject::invokeMethod(qApp, &ModalPanel::runWaiting, Qt::QueuedConnection);
+        whenLastClosed();
     }
 
     void closeEvent(QCloseEvent*) override { leave(); }
@@ -168,9 +182,21 @@ void ModalWindow::waitBehind(QWidget* cover)
     ModalPanel::cover = cover;
 }
 
+void ModalWindow::adopt(QWidget* dialog)
+{
+    ModalPanel::adopted.append(dialog);
+    const auto forget = [dialog](QEvent&) {
+        ModalPanel::adopted.removeAll(dialog);
+        ModalPanel::whenLastClosed();
+    };
+    onEvent(dialog, dialog, {QEvent::Hide}, forget);
+    // Destroyed unseen, it is not hidden.
+    QObject::connect(dialog, &QObject::destroyed, qApp, ModalPanel::whenLastClosed);
+}
+
 void ModalWindow::whenNoneOpen(QObject* context, Action action)
 {
-    if (ModalPanel::shown.isEmpty())
+    if (ModalPanel::noneOpen())
         action();
     else
         ModalPanel::waiting.append({context, std::move(action)});
@@ -178,6 +204,10 @@ void ModalWindow::whenNoneOpen(QObject* context, Action action)
 
 QWidget* ModalWindow::current()
 {
+    // Nothing opens a sheet over a dialog of the desktop, which takes the input from the sheet that it is opened from.
+    ModalPanel::noneOpen();
+    if (!ModalPanel::adopted.isEmpty())
+        return ModalPanel::adopted.last();
     return ModalPanel::shown.isEmpty() ? nullptr : ModalPanel::shown.last();
 }
 

@@ -20,6 +20,10 @@ void dismiss(const QWidget* inside);
 /// keyboard. Those that are open stay as they are, under it.
 void waitBehind(QWidget* cover);
 
+/// Counts a dialog of the desktop's own, such as a file dialog, as a modal window until it is hidden: it is the one
+/// that `current` gives, and what waits for no modal window to be open waits for it too. Call it before it shows.
+void adopt(QWidget* dialog);
+
 /// Runs `action` once no modal window is open: at once when none is, else after the last has closed. It does not run
 /// once `context` has gone.
 void whenNoneOpen(QObject* context, Action action);

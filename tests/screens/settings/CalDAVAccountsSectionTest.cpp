@@ -28,7 +28,8 @@ TEST_F(CalDAVAccounts, AnAccountIsConnectedAtTheSecondTrySyncedAndRemoved)
     EXPECT_FALSE(Ui::find("submit")->isEnabled());
     Ui::enter("password", "wrong");
     Ui::click("submit");
-    ASSERT_TRUE(waitUntil([] { return Ui::sees(loc(DAVError::noPrincipal().description())); }));
+    const QString refusal = loc(DAVError::noPrincipal(QUrl(server.url()).authority()).description());
+    ASSERT_TRUE(waitUntil([&] { return Ui::sees(refusal); }));
 
     Ui::enter("password", Radicale::password);
     Ui::click("submit");
@@ -38,7 +39,8 @@ TEST_F(CalDAVAccounts, AnAccountIsConnectedAtTheSecondTrySyncedAndRemoved)
 
     server.intercept = [](const HttpRequest&) { return ScriptedServer::answer(503); };
     Ui::click("syncAccount");
-    EXPECT_TRUE(waitUntil([] { return Ui::sees("Fehler: HTTP 503"); }));
+    const QString unavailable = "Fehler: Der Server " + QUrl(server.url()).authority() + " meldet den Fehler 503.";
+    EXPECT_TRUE(waitUntil([&] { return Ui::sees(unavailable); }));
 
     Ui::click("removeAccount");
     EXPECT_TRUE(app->davAccounts().isEmpty());

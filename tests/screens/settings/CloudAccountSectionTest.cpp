@@ -63,7 +63,8 @@ TEST_F(CloudSection, AFailedSignInKeepsTheSheetAndWhatWasTyped)
 {
     enterCredentials();
     Ui::click("submit");
-    ASSERT_TRUE(appears("Server error 401 (wrong address or password)"));
+    ASSERT_TRUE(
+        appears("The server " + QUrl(cloud.url()).authority() + " reports error 401 (wrong address or password)."));
 
     a.signIn();
     b.secrets.available = false;
@@ -153,7 +154,7 @@ TEST_F(CloudSection, SetUpIsNotOfferedAfterAFailedFirstSync)
 {
     inject(Fault::serverError);
     b.signIn();
-    ASSERT_TRUE(appears("Error: Server error 500 (injected fault)"));
+    ASSERT_TRUE(appears("Error: The server " + QUrl(cloud.url()).authority() + " reports error 500 (injected fault)."));
     EXPECT_FALSE(waitUntil([] { return ModalWindow::current() != nullptr; }, std::chrono::seconds(1)));
     EXPECT_FALSE(canPress("e2eeSetUp"));
 

@@ -1,12 +1,16 @@
 #include "ui/kit/FileDialog.h"
 #include "model/Language.h"
+#include "platform/Files.h"
 #include "platform/TemporaryFolder.h"
 #include "support/Ui.h"
+#include "ui/kit/ModalWindow.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTreeView>
 
 using namespace penvar;
+using testing::ElementsAre;
 
 namespace {
 
@@ -52,4 +56,30 @@ TEST(FileDialog, ShowsSizesDatesAndFileTypesInTheInterfaceLanguage)
         Ui::find<QFileDialog>("QFileDialog")->reject();
         settle();
     }
+}
+
+TEST(FileDialog, CountsAsAModalWindowUntilItHasClosedAndWhatWaitsForItComesAfterTheChosenFile)
+{
+    const TemporaryFolder folder;
+    ASSERT_TRUE(Files::write(folder.filePath("Plan.md"), "x"));
+    const auto window = Ui::show(new QWidget);
+    QStringList calls;
+    for (const bool chooses : {false, true}) {
+        FileDialog::open(
+            window.get(), {.folder = folder.path()}, [&](const QString& path) { calls << QFileInfo(path).fileName(); });
+        auto* dialog = Ui::find<QFileDialog>("QFileDialog");
+        EXPECT_EQ(ModalWindow::current(), dialog) << "it keeps the keyboard";
+        ModalWindow::whenNoneOpen(window.get(), [&] { calls << "waited"; });
+        settle();
+        EXPECT_TRUE(calls.size() < 2) << calls.join(", ").toStdString();
+        if (chooses) {
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText("Plan.md");
+            QMetaObject::invokeMethod(dialog, "accept");
+        } else {
+            dialog->reject();
+        }
+        settle();
+        EXPECT_EQ(ModalWindow::current(), nullptr);
+    }
+    EXPECT_THAT(calls, ElementsAre("waited", "Plan.md", "waited"));
 }

@@ -1,0 +1,150 @@
+#include "cloud/CloudKeychain.h"
+#include "platform/Files.h"
+#include "store/Database.h"
+#include "store/NotebookFile.h"
+#include "support/Desktop.h"
+#include "support/SessionBus.h"
+#include "support/StandInCloud.h"
+#include "support/TestState.h"
+#include "support/Wait.h"
+
+namespace penvar {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// What the program does by itself, while the user types into a sheet or a dialog of the real window.
+struct KeptInput : testing::Test {
+    void start()
+    {
+        program = desktop.start();
+        mainWindow = activeWindow();
+    }
+
+    /// While the focus moves, for a moment no window has it.
+    QString activeWindow() { return desktop.xdotool({"getactivewindow"}); }
+
+    /// Waits for a window other than the main window to have the keyboard, and gives it.
+    QString windowInFront()
+    {
+        QString front;
+        const bool appeared = waitUntil([&] { return !(front = activeWindow()).isEmpty() && front != mainWindow; });
+        return appeared ? front : QString();
+    }
+
+    /// Whether another window takes the keyboard from `window` within a while.
+    bool losesKeyboard(const QString& window)
+    {
+        return waitUntil([&] { return activeWindow() != window; }, 2s);
+    }
+
+    bool storesNote(const QString& title) const
+    {
+        return std::ranges::count(desktop.storedNotes(), title, &Note::title) == 1;
+    }
+
+    QString selectedTitle() const
+    {
+        const QList<Note> notes = desktop.storedNotes();
+        const auto selected = std::ranges::find(notes, desktop.storedSetting("selectedNoteID").toString(), &Note::id);
+        return selected == notes.end() ? QString() : selected->title;
+    }
+
+    Desktop desktop;
+    std::unique_ptr<ChildProcess> program;
+    QString mainWindow;
+};
+
+TEST_F(KeptInput, AFileDialogKeepsTheKeyboardThroughAHandOverWhoseNoteIsShownOnceItHasClosed)
+{
+    const QString notebook = desktop.home.filePath("Reisen.penvar");
+    const Note note{.id = "rom", .title = "Rom", .notebookID = "nb-reisen", .updated = 1, .body = "Tag 1"};
+    ASSERT_TRUE(NotebookFile::write({.notebook = {"nb-reisen", "Reisen", "22e6ff"}, .notes = {note}}, notebook));
+    for (const QString name : {"klein", "kurz"})
+        ASSERT_TRUE(Files::write(desktop.home.filePath(name + ".md"), name.toUtf8()));
+    start();
+
+    desktop.press("ctrl+o");
+    const QString dialog = windowInFront();
+    ASSERT_FALSE(dialog.isEmpty());
+    // Half a name, so that the field offers to complete it.
+    desktop.type(desktop.home.filePath("Rei"));
+    EXPECT_EQ(desktop.launch({desktop.home.filePath("klein.md")})->result(), 0);
+    ASSERT_TRUE(waitUntil([&] { return storesNote("klein"); }));
+    EXPECT_FALSE(losesKeyboard(dialog));
+    EXPECT_NE(selectedTitle(), "klein") << "the note waits for the dialog";
+    desktop.type("sen.penvar");
+    desktop.press("Return");
+    EXPECT_TRUE(waitUntil([&] { return storesNote(note.title); })) << "the path typed on opens the notebook";
+    EXPECT_TRUE(waitUntil([&] { return selectedTitle() == "klein"; })) << selectedTitle().toStdString();
+
+    ASSERT_EQ(activeWindow(), mainWindow);
+    desktop.press("ctrl+o");
+    const QString next = windowInFront();
+    ASSERT_FALSE(next.isEmpty());
+    EXPECT_EQ(desktop.launch({desktop.home.filePath("kurz.md")})->result(), 0);
+    ASSERT_TRUE(waitUntil([&] { return storesNote("kurz"); }));
+    EXPECT_FALSE(losesKeyboard(next));
+    desktop.press("Escape");
+    EXPECT_TRUE(waitUntil([&] { return activeWindow() == mainWindow; })) << "the dialog takes Escape";
+    EXPECT_TRUE(waitUntil([&] { return selectedTitle() == "kurz"; })) << selectedTitle().toStdString();
+}
+
+/// Signed in to an account that has no vault, and whose owner has not chosen whether to sync without one: the first
+/// sync of each start leads to the settings, which offer to set one up.
+struct KeptInputSignedIn : KeptInput {
+    KeptInputSignedIn()
+    {
+        cloud.sessions["token"] = email;
+        cloud.accounts[email];
+        Files::makePrivateFolder(QFileInfo(desktop.storePath()).path());
+        {
+            Database store(desktop.storePath());
+            fillWithNotes(store, 1);
+            EXPECT_TRUE(store.setMeta(MetaKey::cloudBaseURL, cloud.url()) && store.setMeta(MetaKey::cloudEmail, email)
+                && store.setMeta(MetaKey::cloudUnencrypted, "0"));
+        }
+        bus.startKeyring();
+        bus.putSecret(CloudKeychain::token, "token");
+        desktop.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        cloud.fault = [](const CloudService::Request& request) {
+            return request.path.contains("/sync") ? StandInCloud::Fault::heldAnswer : StandInCloud::Fault::none;
+        };
+    }
+
+    bool storesTask(const QString& text) const
+    {
+        const auto todos = Database(desktop.storePath(), Database::Mode::readOnly).loadTodos();
+        return todos && std::ranges::count(*todos, text, &Todo::text) == 1;
+    }
+
+    StandInCloud cloud;
+    SessionBus bus{desktop.environment};
+    const QString email = "anna@penvar.example";
+};
+
+TEST_F(KeptInputSignedIn, TheFirstSyncLeavesAnOpenSheetWithItsTextAndTheEncryptionIsOfferedAfterwards)
+{
+    start();
+    desktop.press("ctrl+2");
+    // The title bar's button for a new task.
+    desktop.click({1160, 50});
+    const QString sheet = windowInFront();
+    ASSERT_FALSE(sheet.isEmpty());
+    desktop.type("Aufgabe nach");
+
+    ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+    cloud.fault = {};
+    cloud.releaseAnswers();
+    EXPECT_FALSE(losesKeyboard(sheet)) << "the sync has ended, and the sheet is still open";
+    desktop.type(" der Anmeldung");
+    // Its button "Anlegen".
+    desktop.click({368, 499});
+    EXPECT_TRUE(waitUntil([&] { return storesTask("Aufgabe nach der Anmeldung"); }));
+
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == mainWindow; }));
+    EXPECT_FALSE(windowInFront().isEmpty()) << "the choice of encryption is offered once the sheet has closed";
+}
+
+} // namespace
+} // namespace penvar
