@@ -16,9 +16,9 @@ constexpr qsizetype longestBlock = 8192;
 /// that holds it, which takes a hundred times as long as a letter and more.
 using IsPicture = std::function<bool(char32_t)>;
 
-/// What a picture fills of a block besides its units, so that a key in a line of flags or families waits no longer
-/// than in a line of letters: a block holds about 30 of them.
-constexpr qsizetype pictureWeight = 256;
+/// What a picture fills of a block besides its units, so that a key in a line of flags or families stays quick: a
+/// block holds about 128 of them, more than a paragraph written by hand has, so that only a line made of them breaks.
+constexpr qsizetype pictureWeight = 60;
 
 /// How much of a block `text` fills: a unit each, and `pictureWeight` more for each picture. A flag, and an emoji
 /// with a skin tone or joined to others, are one picture each.

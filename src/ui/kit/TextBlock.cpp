@@ -1,6 +1,7 @@
 #include "ui/kit/TextBlock.h"
 
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QtMath>
 
 namespace penvar {
@@ -15,6 +16,28 @@ QString oneLine(QStringView text)
     return text.left(longestLine).toString().replace(QChar::LineSeparator, u' ').replace(u'\t', u' ');
 }
 
+/// How much of `text` is worth laying out on `lines` lines of `width`: a start whose own width fills them twice, since
+/// a line that wraps at a word leaves less than a word unused. Laying out more would only cost time, and a great deal
+/// where the text is made of emoji that are drawn as coloured pictures. Measured in pieces of growing length.
+qsizetype shownLength(QStringView text, const QFontMetricsF& metrics, qreal width, int lines)
+{
+    const qsizetype longest = std::min(text.size(), lines * longestLine);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), longest);
+    qsizetype end = 0;
+    qreal filled = 0;
+    for (qsizetype characters = 16;; characters *= 2) {
+        const qsizetype start = end;
+        for (qsizetype counted = 0; counted < characters && end < longest; ++counted) {
+            const qsizetype next = finder.toNextBoundary();
+            end = next < 0 ? longest : next;
+        }
+        // Each piece is measured once, as a whole character never parts.
+        filled += metrics.horizontalAdvance(text.sliced(start, end - start).toString());
+        if (end >= longest || filled > 2 * lines * width)
+            return end;
+    }
+}
+
 } // namespace
 
 TextBlock::TextBlock(const QString& text, const QFont& font, qreal width, const TextFlow& flow)
@@ -23,7 +46,7 @@ TextBlock::TextBlock(const QString& text, const QFont& font, qreal width, const 
     , m_flow(flow)
 {
     const QFontMetricsF metrics(font);
-    QString shown = flow.maxLines > 0 ? text.left(flow.maxLines * longestLine) : text;
+    QString shown = flow.maxLines > 0 ? text.left(shownLength(text, metrics, width, flow.maxLines)) : text;
     shown.remove(u'\r').replace(u'\n', QChar::LineSeparator);
 
     qsizetype start = 0;
