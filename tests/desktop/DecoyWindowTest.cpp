@@ -1,11 +1,9 @@
-#include "cloud/CloudKeychain.h"
 #include "platform/Files.h"
 #include "platform/Product.h"
 #include "store/Database.h"
 #include "store/NotebookFile.h"
 #include "support/Desktop.h"
-#include "support/SessionBus.h"
-#include "support/StandInCloud.h"
+#include "support/SignedIn.h"
 #include "support/TestState.h"
 #include "support/Wait.h"
 
@@ -18,18 +16,7 @@ using namespace std::chrono_literals;
 struct DecoyWindow : testing::Test {
     DecoyWindow()
     {
-        cloud.sessions["token"] = owner;
-        cloud.accounts[owner];
-        Files::makePrivateFolder(QFileInfo(desktop.storePath()).path());
-        {
-            Database store(desktop.storePath());
-            fillWithNotes(store, 1);
-            EXPECT_TRUE(store.setMeta(MetaKey::cloudBaseURL, cloud.url()) && store.setMeta(MetaKey::cloudEmail, owner)
-                && store.setMeta(MetaKey::cloudUnencrypted, "1"));
-        }
-        bus.startKeyring();
-        bus.putSecret(CloudKeychain::token, "token");
-        desktop.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        signIn(desktop, bus, cloud, owner, "token", "1", [](Database& store) { fillWithNotes(store, 1); });
         desktop.environment.insert(Product::ownerEmailVariable, owner);
         // The boss key is offered once the account has been read, which the program's first request shows.
         cloud.fault = [&](const CloudService::Request&) {

@@ -1,10 +1,8 @@
-#include "cloud/CloudKeychain.h"
 #include "platform/Files.h"
 #include "store/Database.h"
 #include "store/NotebookFile.h"
 #include "support/Desktop.h"
-#include "support/SessionBus.h"
-#include "support/StandInCloud.h"
+#include "support/SignedIn.h"
 #include "support/TestState.h"
 #include "support/Wait.h"
 
@@ -95,18 +93,7 @@ TEST_F(KeptInput, AFileDialogKeepsTheKeyboardThroughAHandOverWhoseNoteIsShownOnc
 struct KeptInputSignedIn : KeptInput {
     KeptInputSignedIn()
     {
-        cloud.sessions["token"] = email;
-        cloud.accounts[email];
-        Files::makePrivateFolder(QFileInfo(desktop.storePath()).path());
-        {
-            Database store(desktop.storePath());
-            fillWithNotes(store, 1);
-            EXPECT_TRUE(store.setMeta(MetaKey::cloudBaseURL, cloud.url()) && store.setMeta(MetaKey::cloudEmail, email)
-                && store.setMeta(MetaKey::cloudUnencrypted, "0"));
-        }
-        bus.startKeyring();
-        bus.putSecret(CloudKeychain::token, "token");
-        desktop.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        signIn(desktop, bus, cloud, email, "token", "0", [](Database& store) { fillWithNotes(store, 1); });
         cloud.fault = [](const CloudService::Request& request) {
             return request.path.contains("/sync") ? StandInCloud::Fault::heldAnswer : StandInCloud::Fault::none;
         };

@@ -1,8 +1,5 @@
-#include "cloud/CloudKeychain.h"
-#include "platform/Files.h"
 #include "support/Desktop.h"
-#include "support/SessionBus.h"
-#include "support/StandInCloud.h"
+#include "support/SignedIn.h"
 #include "support/Wait.h"
 
 #include <QElapsedTimer>
@@ -16,16 +13,7 @@ struct Device {
     Device(StandInCloud& cloud, const QString& token)
         : token(token)
     {
-        cloud.sessions[token] = email;
-        Files::makePrivateFolder(QFileInfo(desktop.storePath()).path());
-        {
-            Database store(desktop.storePath());
-            EXPECT_TRUE(store.setMeta(MetaKey::cloudBaseURL, cloud.url()) && store.setMeta(MetaKey::cloudEmail, email)
-                && store.setMeta(MetaKey::cloudUnencrypted, "1"));
-        }
-        bus.startKeyring();
-        bus.putSecret(CloudKeychain::token, token);
-        desktop.environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        signIn(desktop, bus, cloud, email, token, "1");
         program = desktop.start();
     }
 
