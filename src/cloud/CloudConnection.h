@@ -2,6 +2,7 @@
 
 #include "cloud/CloudSync.h"
 #include "cloud/OwedBlobs.h"
+#include "cloud/RetryWaits.h"
 
 namespace penvar {
 
@@ -26,9 +27,9 @@ struct CloudConnection {
     /// Owed blob deletions and uploads are under way.
     bool paysBlobs = false;
     bool fetchesCopies = false;
-    /// When to try again to fetch the copy of a file that the service could not give, by attachment id, with the wait
-    /// that the next failure doubles.
-    QHash<QString, std::pair<Timestamp, Timestamp>> fetchRetries;
+    /// The copies of files that the service could not give yet, and the blobs that it did not take.
+    RetryWaits fetchRetries;
+    RetryWaits uploadRetries;
     /// What the service sent that this device refused, by kind and id. It stays on show until the next sign-in or
     /// start, because a poll that brings nothing new does not undo a forgery.
     QList<std::pair<QString, QString>> refused;

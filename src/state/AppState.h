@@ -471,7 +471,8 @@ private:
     /// Whether the service no longer holds the blob.
     QCoro::Task<bool> deleteBlob(QString id);
     /// Pays what this device owes the signed-in account: the blobs of files that it brought back are uploaded from the
-    /// copies here, and those of files whose deletion the service has confirmed are deleted. What fails stays owed.
+    /// copies here, and those of files whose deletion the service has confirmed are deleted. What fails stays owed, and
+    /// an upload that failed waits a while before it is tried again.
     QCoro::Task<> payOwedBlobs();
     void keepAvatar(const QByteArray& jpeg);
     void loadAvatarFromCache();

@@ -129,13 +129,15 @@ QCoro::Task<> AppState::payOwedBlobs()
             uploaded += id;
             continue;
         }
-        if (!e2eeUnlocked())
+        if (!e2eeUnlocked() || m_cloud->uploadRetries.isWaiting(id, clock()))
             continue;
         const bool sent = co_await uploadBlob(id, *bytes) == AttachmentResult::success;
         if (!stillPaying())
             co_return;
         if (sent)
             uploaded += id;
+        else
+            m_cloud->uploadRetries.failed(id, clock());
     }
 
     QStringList deleted;
@@ -181,21 +183,16 @@ QCoro::Task<> AppState::fetchMissingCopies()
     const QPointer alive(this);
     const CloudConnection* const fetching = m_cloud.get();
     // The device that brings a file back may not have uploaded it yet, so the service is asked again later.
-    constexpr Timestamp firstWait = 20;
-    constexpr Timestamp longestWait = 600;
     for (const QString& id : db.liveAttachmentIDs().value_or(QStringList())) {
-        if (m_blobs.contains(id) || m_cloud->fetchRetries.value(id).first > clock())
+        if (m_blobs.contains(id) || m_cloud->fetchRetries.isWaiting(id, clock()))
             continue;
         const bool fetched = (co_await attachmentData(id)).has_value();
         if (!alive || m_cloud.get() != fetching)
             co_return;
-        if (fetched) {
-            m_cloud->fetchRetries.remove(id);
-        } else {
-            const Timestamp wait =
-                std::min(m_cloud->fetchRetries.value(id, {0, firstWait / 2}).second * 2, longestWait);
-            m_cloud->fetchRetries[id] = {clock() + wait, wait};
-        }
+        if (fetched)
+            m_cloud->fetchRetries.succeeded(id);
+        else
+            m_cloud->fetchRetries.failed(id, clock());
     }
     m_cloud->fetchesCopies = false;
 }
