@@ -414,7 +414,7 @@ TEST_F(CloudTwoDevices, ABlobDeletionOwedToOneAccountIsPaidToItAloneWhenItIsSign
     a.unlock();
     ASSERT_TRUE(a.sync());
     EXPECT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
-    EXPECT_THAT(owed(a, OwedBlobs::Debt::deletion), IsEmpty());
+    EXPECT_TRUE(waitUntil([&] { return owed(a, OwedBlobs::Debt::deletion).isEmpty(); }));
     EXPECT_TRUE(
         std::ranges::all_of(blobRequests, [](const QString& address) { return address == CloudDevice::email; }));
 }
@@ -467,8 +467,9 @@ TEST_F(CloudTwoDevices, AFileDeletedWhileTheServiceFailsLeavesItLaterAlsoAfterAR
     a->cloudAutoSyncEnabled = false;
     ASSERT_TRUE(a.sync() && b.sync());
     EXPECT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
+    // The service acts on the request before its answer reaches the device.
+    EXPECT_TRUE(waitUntil([&] { return owed(a, OwedBlobs::Debt::deletion).isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return a->cloudUsed() == 0 && b->cloudUsed() == 0; }));
-    EXPECT_THAT(owed(a, OwedBlobs::Debt::deletion), IsEmpty());
 }
 
 TEST_F(CloudTwoDevices, ABlobDeletionThatTheServiceLeavesUnansweredHoldsUpNoSync)
