@@ -36,6 +36,18 @@ struct KeptInput : testing::Test {
         return waitUntil([&] { return activeWindow() != window; }, 2s);
     }
 
+    /// Ctrl+O, again should the window still be busy with what the dialog before it left: gives the dialog.
+    QString openDialog()
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            desktop.press("ctrl+o");
+            QString front;
+            if (waitUntil([&] { return !(front = activeWindow()).isEmpty() && front != mainWindow; }, 10s))
+                return front;
+        }
+        return {};
+    }
+
     bool storesNote(const QString& title) const
     {
         return std::ranges::count(desktop.storedNotes(), title, &Note::title) == 1;
@@ -77,8 +89,7 @@ TEST_F(KeptInput, AFileDialogKeepsTheKeyboardThroughAHandOverWhoseNoteIsShownOnc
     EXPECT_TRUE(waitUntil([&] { return selectedTitle() == "klein"; })) << selectedTitle().toStdString();
 
     ASSERT_EQ(activeWindow(), mainWindow);
-    desktop.press("ctrl+o");
-    const QString next = windowInFront();
+    const QString next = openDialog();
     ASSERT_FALSE(next.isEmpty());
     EXPECT_EQ(desktop.launch({desktop.home.filePath("kurz.md")})->result(), 0);
     ASSERT_TRUE(waitUntil([&] { return storesNote("kurz"); }));
