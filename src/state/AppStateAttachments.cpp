@@ -123,15 +123,20 @@ QCoro::Task<> AppState::payOwedBlobs()
         const Lookup<bool> deleted = db.isDeleted(Database::Table::attachments, id);
         if (deleted.failed)
             continue;
-        const auto bytes = m_blobs.read(id);
-        // A file that is gone again, or whose copy has gone, has nothing left to give the service.
-        if (!deleted || *deleted || !bytes) {
+        // A file that is gone again needs no blob.
+        if (!deleted || *deleted) {
             uploaded += id;
             continue;
         }
         if (!e2eeUnlocked() || m_cloud->uploadRetries.isWaiting(id, clock()))
             continue;
-        const bool sent = co_await uploadBlob(id, *bytes) == AttachmentResult::success;
+        // Without a copy here, the row waits until the service is found to hold the blob after all.
+        const auto bytes = m_blobs.read(id);
+        bool sent = false;
+        if (bytes)
+            sent = co_await uploadBlob(id, *bytes) == AttachmentResult::success;
+        else
+            sent = (co_await attachmentData(id)).has_value();
         if (!stillPaying())
             co_return;
         if (sent)

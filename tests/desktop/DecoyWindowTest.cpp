@@ -71,18 +71,6 @@ struct DecoyWindow : testing::Test {
         return todos && std::ranges::count(*todos, text, &Todo::text) == 1;
     }
 
-    bool storesNote(const QString& title) const
-    {
-        return std::ranges::count(desktop.storedNotes(), title, &Note::title) == 1;
-    }
-
-    QString selectedTitle() const
-    {
-        const QList<Note> notes = desktop.storedNotes();
-        const auto selected = std::ranges::find(notes, desktop.storedSetting("selectedNoteID").toString(), &Note::id);
-        return selected == notes.end() ? QString() : selected->title;
-    }
-
     /// Escape closes the window in front, and `window` has the keyboard again.
     bool escapeTo(const QString& window)
     {
@@ -177,18 +165,19 @@ TEST_F(DecoyWindow, FilesHandedOverMeanwhileLeaveAnOpenSheetWithItsTextAndTheDec
     desktop.type("Wichtige Aufgabe");
 
     EXPECT_EQ(desktop.launch({text})->result(), 0);
-    EXPECT_TRUE(waitUntil([&] { return storesNote("klein"); }));
+    EXPECT_TRUE(waitUntil([&] { return desktop.storesNote("klein"); }));
     const QString decoy = showDecoy();
     ASSERT_FALSE(decoy.isEmpty());
     EXPECT_EQ(desktop.launch({notebook})->result(), 0);
-    EXPECT_TRUE(waitUntil([&] { return storesNote("Rom"); }));
+    EXPECT_TRUE(waitUntil([&] { return desktop.storesNote("Rom"); }));
     ASSERT_TRUE(escapeTo(sheet));
     desktop.type(" mit viel Text");
-    EXPECT_NE(selectedTitle(), note.title) << "the last file is shown once the sheet has closed";
+    EXPECT_NE(desktop.selectedNoteTitle(), note.title) << "the last file is shown once the sheet has closed";
     // Its button "Anlegen".
     desktop.click({368, 499});
     EXPECT_TRUE(waitUntil([&] { return storesTask("Wichtige Aufgabe mit viel Text"); }));
-    EXPECT_TRUE(waitUntil([&] { return selectedTitle() == note.title; })) << selectedTitle().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return desktop.selectedNoteTitle() == note.title; }))
+        << desktop.selectedNoteTitle().toStdString();
 }
 
 TEST_F(DecoyWindow, EndsADragUnderWayAtTheWidthShownAndTheNextDragStartsThere)

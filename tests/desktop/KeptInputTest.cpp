@@ -48,18 +48,6 @@ struct KeptInput : testing::Test {
         return {};
     }
 
-    bool storesNote(const QString& title) const
-    {
-        return std::ranges::count(desktop.storedNotes(), title, &Note::title) == 1;
-    }
-
-    QString selectedTitle() const
-    {
-        const QList<Note> notes = desktop.storedNotes();
-        const auto selected = std::ranges::find(notes, desktop.storedSetting("selectedNoteID").toString(), &Note::id);
-        return selected == notes.end() ? QString() : selected->title;
-    }
-
     Desktop desktop;
     std::unique_ptr<ChildProcess> program;
     QString mainWindow;
@@ -80,23 +68,25 @@ TEST_F(KeptInput, AFileDialogKeepsTheKeyboardThroughAHandOverWhoseNoteIsShownOnc
     // Half a name, so that the field offers to complete it.
     desktop.type(desktop.home.filePath("Rei"));
     EXPECT_EQ(desktop.launch({desktop.home.filePath("klein.md")})->result(), 0);
-    ASSERT_TRUE(waitUntil([&] { return storesNote("klein"); }));
+    ASSERT_TRUE(waitUntil([&] { return desktop.storesNote("klein"); }));
     EXPECT_FALSE(losesKeyboard(dialog));
-    EXPECT_NE(selectedTitle(), "klein") << "the note waits for the dialog";
+    EXPECT_NE(desktop.selectedNoteTitle(), "klein") << "the note waits for the dialog";
     desktop.type("sen.penvar");
     desktop.press("Return");
-    EXPECT_TRUE(waitUntil([&] { return storesNote(note.title); })) << "the path typed on opens the notebook";
-    EXPECT_TRUE(waitUntil([&] { return selectedTitle() == "klein"; })) << selectedTitle().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return desktop.storesNote(note.title); })) << "the path typed on opens the notebook";
+    EXPECT_TRUE(waitUntil([&] { return desktop.selectedNoteTitle() == "klein"; }))
+        << desktop.selectedNoteTitle().toStdString();
 
     ASSERT_EQ(activeWindow(), mainWindow);
     const QString next = openDialog();
     ASSERT_FALSE(next.isEmpty());
     EXPECT_EQ(desktop.launch({desktop.home.filePath("kurz.md")})->result(), 0);
-    ASSERT_TRUE(waitUntil([&] { return storesNote("kurz"); }));
+    ASSERT_TRUE(waitUntil([&] { return desktop.storesNote("kurz"); }));
     EXPECT_FALSE(losesKeyboard(next));
     desktop.press("Escape");
     EXPECT_TRUE(waitUntil([&] { return activeWindow() == mainWindow; })) << "the dialog takes Escape";
-    EXPECT_TRUE(waitUntil([&] { return selectedTitle() == "kurz"; })) << selectedTitle().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return desktop.selectedNoteTitle() == "kurz"; }))
+        << desktop.selectedNoteTitle().toStdString();
 }
 
 /// Signed in to an account that has no vault, and whose owner has not chosen whether to sync without one: the first

@@ -78,6 +78,14 @@ protected:
         return OwedBlobs::load(device->db, OwedBlobs::accountOf(device->cloudBaseURL(), address), debt).value();
     }
 
+    /// A deletes `note` with its files, and the service has confirmed the deletion and freed their blobs.
+    void deleteTheNoteOnA()
+    {
+        ASSERT_TRUE(a->deleteNote(note));
+        ASSERT_TRUE(a.sync());
+        ASSERT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
+    }
+
     /// The service neither hears from nor answers the device, until `online`.
     void offline(CloudDevice& device, Fault fault = Fault::droppedRequest, const QString& path = "/")
     {
@@ -240,12 +248,8 @@ TEST_F(CloudTwoDevices, ADeletedNoteThatComesBackBringsItsFileBack)
     const QString attachment = attachOnAAndShare(bytes);
     ASSERT_FALSE(attachment.isEmpty());
 
-    ASSERT_TRUE(a->deleteNote(note));
-    ASSERT_TRUE(a.sync());
-    ASSERT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
-    b->selectedNoteID = note;
-    b->updateSelectedBody(b->selectedNote()->body + "\nvon B");
-    b->flushNotePersist();
+    ASSERT_NO_FATAL_FAILURE(deleteTheNoteOnA());
+    type(b, "\nvon B");
 
     ASSERT_TRUE(b.sync());
     EXPECT_TRUE(waitUntil([&] { return account().blobs.contains(attachment); }));
@@ -331,9 +335,7 @@ TEST_P(CloudTwoDevicesEditingDuringADeletion, KeepTheNoteWithItsFileOnBoth)
         b->lockE2EE();
         type(b, "\nvon B");
     }
-    ASSERT_TRUE(a->deleteNote(note));
-    ASSERT_TRUE(a.sync());
-    ASSERT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(deleteTheNoteOnA());
     if (locked) {
         b.sync();
         b.unlock();
@@ -357,9 +359,7 @@ TEST_F(CloudTwoDevices, AFileBroughtBackIsUploadedAgainAfterAFailureAndARestartA
     const QByteArray bytes(4000, 'u');
     const QString attachment = attachOnAAndShare(bytes);
     ASSERT_FALSE(attachment.isEmpty());
-    ASSERT_TRUE(a->deleteNote(note));
-    ASSERT_TRUE(a.sync());
-    ASSERT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(deleteTheNoteOnA());
 
     // B edited the note while offline, and the first upload of the file that it brings back fails.
     type(b, "\nvon B");
@@ -380,6 +380,35 @@ TEST_F(CloudTwoDevices, AFileBroughtBackIsUploadedAgainAfterAFailureAndARestartA
         ASSERT_TRUE(b.sync() && a.sync());
     EXPECT_TRUE(holdFileWithItsNote(attachment, bytes, "\nvon B"));
     EXPECT_THAT(owed(b, OwedBlobs::Debt::upload), IsEmpty());
+}
+
+TEST_F(CloudTwoDevices, AFileBroughtBackWhoseCopyIsLostMeanwhileIsShownNowhereElseWithoutItsBytes)
+{
+    encryptBoth();
+    const QString attachment = attachOnAAndShare(QByteArray(4000, 'c'));
+    ASSERT_FALSE(attachment.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(deleteTheNoteOnA());
+
+    // B brings the file back with its edit, cannot upload it, and then loses its copy.
+    type(b, "\nvon B");
+    int failedUploads = 0;
+    cloud.tamper = [&](const CloudService::Request& request, const CloudService::Answer& answer) {
+        failedUploads += request.method == "PUT" && answer.status == 500;
+    };
+    offline(b, Fault::serverError, "/api/blob");
+    ASSERT_TRUE(b.sync());
+    ASSERT_TRUE(waitUntil([&] { return failedUploads == 1; }));
+    online();
+    cloud.tamper = {};
+    ASSERT_TRUE(QFile::remove(b.folder.filePath("Attachments/" + attachment)));
+    b.restart();
+    b->cloudAutoSyncEnabled = false;
+
+    for (int round = 0; round < 2; ++round)
+        ASSERT_TRUE(b.sync() && a.sync());
+    EXPECT_TRUE(a->notes.find(note)->body.endsWith("\nvon B"));
+    EXPECT_THAT(liveAttachments(a, note), IsEmpty()) << "the service has no bytes for it";
+    EXPECT_EQ(owed(b, OwedBlobs::Debt::upload), QStringList{attachment});
 }
 
 TEST_F(CloudTwoDevices, ABlobDeletionOwedToOneAccountIsPaidToItAloneWhenItIsSignedInAgain)

@@ -72,4 +72,16 @@ QJsonValue Desktop::storedSetting(const QString& key) const
     return QJsonDocument::fromJson(record.toUtf8()).object().value(key);
 }
 
+bool Desktop::storesNote(const QString& title) const
+{
+    return std::ranges::count(storedNotes(), title, &Note::title) == 1;
+}
+
+QString Desktop::selectedNoteTitle() const
+{
+    const QList<Note> notes = storedNotes();
+    const auto selected = std::ranges::find(notes, storedSetting("selectedNoteID").toString(), &Note::id);
+    return selected == notes.end() ? QString() : selected->title;
+}
+
 } // namespace penvar

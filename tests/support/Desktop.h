@@ -31,6 +31,10 @@ public:
     /// Both read the store as another program would.
     QList<Note> storedNotes() const;
     QJsonValue storedSetting(const QString& key) const;
+    /// Whether the store holds exactly one note of that title.
+    bool storesNote(const QString& title) const;
+    /// The title of the note that the stored settings select, or nothing.
+    QString selectedNoteTitle() const;
 
     TemporaryFolder home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
