@@ -27,6 +27,9 @@ struct CloudConnection {
     /// Owed blob deletions and uploads are under way.
     bool paysBlobs = false;
     bool fetchesCopies = false;
+    /// The blobs of files whose upload is under way. Their deletion is owed already, but their rows are not written
+    /// yet.
+    QSet<QString> uploading;
     /// The copies of files that the service could not give yet, and the blobs that it did not take.
     RetryWaits fetchRetries;
     RetryWaits uploadRetries;

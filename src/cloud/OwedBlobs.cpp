@@ -9,7 +9,12 @@ namespace {
 
 QString nameOf(Debt debt)
 {
-    return debt == Debt::deletion ? "delete" : "upload";
+    switch (debt) {
+    case Debt::deletion: return "delete";
+    case Debt::upload: return "upload";
+    case Debt::check: return "check";
+    }
+    Q_UNREACHABLE();
 }
 
 /// Written here alone, so anything else in it is left out rather than sent.
@@ -106,14 +111,32 @@ bool remove(Database& db, const QString& account, Debt debt, const QStringList& 
     });
 }
 
+bool adoptUnaddressed(Database& db, const QString& account)
+{
+    auto all = loadAll(db);
+    if (!all)
+        return false;
+    const QString unaddressed = accountOf(account.section(' ', 1), "");
+    if (unaddressed == account || !all->contains(unaddressed))
+        return true;
+    const QJsonObject orphaned = all->take(unaddressed).toObject();
+    QJsonObject debts = (*all)[account].toObject();
+    for (const QString& debt : orphaned.keys())
+        debts[debt] = QJsonArray::fromStringList(idsIn(debts[debt]) + idsIn(orphaned[debt]));
+    (*all)[account] = debts;
+    return storeAll(db, *all);
+}
+
 std::optional<Due> deletionDue(Database& db, const QString& id)
 {
-    const Lookup<bool> deleted = db.isDeleted(Database::Table::attachments, id);
-    if (deleted.failed)
+    const Lookup<RecordMeta> row = db.localRecordMeta("attachment", id);
+    if (row.failed)
         return std::nullopt;
-    if (!deleted)
+    if (!row)
         return Due::now;
-    return *deleted ? Due::later : Due::never;
+    if (row->dirty)
+        return Due::later;
+    return row->deleted ? Due::now : Due::never;
 }
 
 } // namespace penvar::OwedBlobs

@@ -8,12 +8,13 @@ namespace penvar {
 /// being offline, a failure, a quit or a sign-out never leaves a file behind on the service or without its bytes, and
 /// nothing is ever asked of another account.
 ///
-/// A blob is owed a deletion once its attachment is deleted here: it goes only once the service has confirmed that
-/// deletion, since until then another device may bring the file back. It is owed an upload once this device has brought
-/// its file back, and the file's row waits for that upload before it goes out.
+/// A blob is owed a deletion from the moment its upload starts until its row has gone out live, and again once the
+/// account has confirmed the tombstone of its file. It is owed an upload once this device has brought its file back or
+/// signed in to an account that may lack it, and the file's row waits for that upload before it goes out. Once it has
+/// been uploaded, it is owed a check: after the row has been confirmed, the service must still hold it.
 namespace OwedBlobs {
 
-enum class Debt { deletion, upload };
+enum class Debt { deletion, upload, check };
 
 /// The account that a debt belongs to: the same address at the same service.
 QString accountOf(const QString& baseURL, const QString& email);
@@ -21,14 +22,16 @@ QString accountOf(const QString& baseURL, const QString& email);
 std::optional<QStringList> load(Database& db, const QString& account, Debt debt);
 [[nodiscard]] bool add(Database& db, const QString& account, Debt debt, const QStringList& ids);
 [[nodiscard]] bool remove(Database& db, const QString& account, Debt debt, const QStringList& ids);
+/// Moves what an older version kept under an empty address, which no account could be paid, to `account`.
+[[nodiscard]] bool adoptUnaddressed(Database& db, const QString& account);
 
-/// What is to become of an owed deletion.
+/// What is to become of an owed deletion, by the file's row here.
 enum class Due {
-    /// The service has confirmed the deletion, and no row is left here.
+    /// No row is left, or the account has confirmed its tombstone.
     now,
-    /// The deletion has not been confirmed yet.
+    /// Its tombstone or its live row has not gone out yet.
     later,
-    /// The attachment has come back, so its blob stays.
+    /// The file is live, and the account has it, so its blob stays.
     never,
 };
 /// Nothing when the store failed.

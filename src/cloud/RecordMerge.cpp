@@ -1,6 +1,7 @@
 #include "cloud/RecordMerge.h"
 
 #include "cloud/DeletedNotebooks.h"
+#include "cloud/KeptNoteDeletions.h"
 #include "cloud/OwedBlobs.h"
 #include "platform/Log.h"
 #include "store/FirstRunRows.h"
@@ -58,11 +59,39 @@ public:
             ordered, [](const CloudRecord* record) { return !isAttachmentDeletion(*record); });
         for (const CloudRecord* record : ordered)
             m_report.unwritten |= !take(*record);
-        if (!bringBackFilesOfReturnedNotes() || !rememberDeletedNotebooks())
+        if (!bringBackFilesOfReturnedNotes() || !rememberDeletedNotebooks() || !settleArrivedFiles())
             return false;
         if (m_report.isComplete() && !(rehomeNotes() && dropAttachmentsOfDeletedNotes()))
             return false;
-        return releaseSentTombstones() && m_db.purgeSyncedTombstones() && m_firstRun->forgetSettled(m_db);
+        return settleSentTombstones() && m_firstRun->forgetSettled(m_db);
+    }
+
+    /// The account that confirms the tombstone of a file sent from here is owed the deletion of its blob. A note whose
+    /// deletion it confirms keeps its tombstone and those of its files for a while, and the copies of the files go
+    /// once their tombstones do.
+    bool settleSentTombstones()
+    {
+        QStringList files;
+        QStringList notes;
+        for (const CloudRecord* record : std::as_const(m_sent)) {
+            if (!record->deleted || (record->kind != attachmentKind && record->kind != noteKind))
+                continue;
+            const Lookup<RecordMeta> local = m_db.localRecordMeta(record->kind, record->id);
+            if (local.failed)
+                return false;
+            if (local && local->deleted && !local->dirty)
+                (record->kind == noteKind ? notes : files) += record->id;
+        }
+        const Timestamp now = m_db.now();
+        if (!OwedBlobs::add(m_db, m_context.account, OwedBlobs::Debt::deletion, files)
+            || !KeptNoteDeletions::update(m_db, notes, now))
+            return false;
+        const auto kept = KeptNoteDeletions::load(m_db, now);
+        const auto gone = kept ? m_db.sentTombstones(Database::Table::attachments, *kept) : std::nullopt;
+        if (!gone)
+            return false;
+        m_report.removedAttachments += *gone;
+        return m_db.purgeSyncedTombstones(*kept);
     }
 
 private:
@@ -86,8 +115,9 @@ private:
                 m_keptAgainst[record.id] = record.updated;
             return true;
         }
-        // A deletion made here gives way to a newer edit. The files deleted with it come back once all is taken.
-        if (local && local->deleted && local->dirty && !record.deleted && record.kind == noteKind)
+        // A deletion made here gives way to a newer edit, whether it is still unsent or its confirmed tombstone is
+        // still kept. The files deleted with it come back once all is taken.
+        if (local && local->deleted && !record.deleted && record.kind == noteKind)
             m_undone[record.id] = local->updated;
 
         // Plain text on an encrypted account stays dirty, so that the next sync replaces it with an envelope.
@@ -164,11 +194,11 @@ private:
         return true;
     }
 
-    /// Whether a file deleted elsewhere stays here, with its note, which stays live here. It does when the note was
-    /// kept against a deletion read in this answer that came at or before the file's, so that the file went with it. It
-    /// does too when this request sends the note live and newer than the file's deletion: that deletion then landed
-    /// after the pull before it, and may have come with the note's, which this request has just written over. Only a
-    /// device that holds the bytes keeps a file.
+    /// Whether a file deleted elsewhere stays here, with its note, which stays live here. It does only when the note
+    /// was kept against a deletion read in this answer that came at or before the file's, so that the file went with
+    /// it, and this device holds the bytes. A file whose note was not deleted was removed on its own, also when its
+    /// removal lands between this device's pull and its send of the note: should the note have been deleted then, the
+    /// device that deleted it brings the file back (`KeptNoteDeletions`).
     Lookup<bool> staysWithItsNote(const CloudRecord& deletion)
     {
         const Lookup<QString> noteID = m_db.liveNoteOfAttachment(deletion.id);
@@ -177,9 +207,7 @@ private:
         if (!noteID)
             return {false};
         const auto kept = m_keptAgainst.constFind(*noteID);
-        const CloudRecord* sent = m_sent.value({noteKind, *noteID});
-        const bool withNote = (kept != m_keptAgainst.cend() && deletion.updated >= *kept)
-            || (sent && !sent->deleted && sent->updated > deletion.updated);
+        const bool withNote = kept != m_keptAgainst.cend() && deletion.updated >= *kept;
         return {withNote && m_context.holdsCopy(deletion.id)};
     }
 
@@ -260,14 +288,10 @@ private:
         return true;
     }
 
-    /// The copies of files whose deletion the service has taken go once their tombstones do.
-    bool releaseSentTombstones()
+    /// A file that arrived live is held by the account, so an upload to it is owed no longer.
+    bool settleArrivedFiles()
     {
-        const auto sent = m_db.sentTombstones(Database::Table::attachments);
-        if (!sent)
-            return false;
-        m_report.removedAttachments += *sent;
-        return true;
+        return OwedBlobs::remove(m_db, m_context.account, OwedBlobs::Debt::upload, m_report.arrivedAttachments);
     }
 
     /// Moves the notes of notebooks deleted elsewhere into the first notebook, as deleting those notebooks here would
@@ -293,13 +317,13 @@ private:
         return true;
     }
 
-    /// Deletes the files of notes deleted elsewhere, as deleting those notes here would have. Their blobs are owed.
+    /// Deletes the files of notes deleted elsewhere, as deleting those notes here would have. Their tombstones go out
+    /// with the next sync, and the account that confirms them is owed their blobs' deletion.
     bool dropAttachmentsOfDeletedNotes()
     {
         const auto orphans = m_db.attachmentsWithoutNote();
         if (!orphans)
             return false;
-        QStringList dropped;
         for (const auto& [id, noteID] : *orphans) {
             const Lookup<bool> deleted = isDeletedHere(Database::Table::notes, "note", noteID);
             if (deleted.failed)
@@ -308,12 +332,9 @@ private:
                 continue;
             if (!m_db.softDelete(Database::Table::attachments, id))
                 return false;
-            dropped += id;
+            m_report.contentChanged = m_report.leftChanges = true;
         }
-        if (dropped.isEmpty())
-            return true;
-        m_report.contentChanged = m_report.leftChanges = true;
-        return OwedBlobs::add(m_db, m_context.account, OwedBlobs::Debt::deletion, dropped);
+        return true;
     }
 
     static inline const QString attachmentKind = "attachment";
@@ -363,7 +384,9 @@ MergeReport mergeAnswer(Database& db, LocalVault& vault, const CloudSyncResult& 
     if (const CloudRecord* record = newest.value({LocalVault::recordKind, LocalVault::recordID});
         record && !record->deleted)
         merge.takeVault(*record);
-    if (!all.isEmpty() && !db.transaction([&] { return merge.takeContent(all); })) {
+    // Tombstones kept for a while go once it has passed, whether anything arrives or not.
+    const auto settle = [&] { return all.isEmpty() ? merge.settleSentTombstones() : merge.takeContent(all); };
+    if ((!all.isEmpty() || KeptNoteDeletions::anyKept(db)) && !db.transaction(settle)) {
         report.unwritten = true;
         report.removedAttachments.clear();
     }

@@ -457,23 +457,35 @@ private:
     QCoro::Task<bool> keepMasterKey(QByteArray masterKey);
     void bumpE2EERevision();
 
-    /// The account that what this device owes belongs to: the signed-in one, or the one last signed in here.
-    QString cloudAccount() const;
     QCoro::Task<> removeAttachments(QStringList ids);
     /// Deletes the files of a note that is being deleted, in the same transaction.
     [[nodiscard]] bool deleteAttachmentsWithNote(const QString& noteID);
+    /// Adding or removing a file is an edit of its note, so that it counts against a deletion made elsewhere as typing
+    /// does.
+    void editedThroughItsFiles(const QStringList& noteIDs);
     /// Brings the cache in line with what a merge did to the attachment rows.
     QCoro::Task<> settleAttachments(MergeReport report);
     /// Fetches the copies of live files that are missing here, each again after a wait that grows with its failures.
     QCoro::Task<> fetchMissingCopies();
     QCoro::Task<AttachmentResult> uploadBlob(QString id, QByteArray bytes);
+    /// Uploads the blob of a file to the signed-in account, and owes that account its deletion first, so that a
+    /// failure, a lost answer or a quit leaves no blob that no file owns. The debt lapses once the file's row has gone
+    /// out live to the account.
+    QCoro::Task<AttachmentResult> uploadFileBlob(QString id, QByteArray bytes);
+    /// Whether the service holds the blob. Nothing when it could not be asked.
+    QCoro::Task<std::optional<bool>> serviceHoldsBlob(QString id);
     QCoro::Task<std::optional<QByteArray>> downloadBlob(QString id);
     /// Whether the service no longer holds the blob.
     QCoro::Task<bool> deleteBlob(QString id);
-    /// Pays what this device owes the signed-in account: the blobs of files that it brought back are uploaded from the
-    /// copies here, and those of files whose deletion the service has confirmed are deleted. What fails stays owed, and
-    /// an upload that failed waits a while before it is tried again.
+    /// Pays what this device owes the signed-in account (`OwedBlobs`): the blobs of files that it brought back or that
+    /// the account lacks are uploaded from the copies here, checked once their rows have been confirmed, and those of
+    /// files whose deletion the account has confirmed are deleted. What fails stays owed, and an upload that failed
+    /// waits a while before it is tried again.
     QCoro::Task<> payOwedBlobs();
+    /// Each gives the ids that are settled. `stillPaying` turns false once the account is no longer signed in.
+    QCoro::Task<QStringList> payOwedUploads(QString account, std::function<bool()> stillPaying);
+    QCoro::Task<QStringList> checkUploadedBlobs(QString account, std::function<bool()> stillPaying);
+    QCoro::Task<QStringList> payOwedDeletions(QString account, std::function<bool()> stillPaying);
     void keepAvatar(const QByteArray& jpeg);
     void loadAvatarFromCache();
     void clearAvatar();

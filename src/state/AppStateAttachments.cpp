@@ -50,17 +50,20 @@ QCoro::Task<AttachmentResult> AppState::addAttachment(QString path, QString note
         .mime = QMimeDatabase().mimeTypeForFileNameAndData(path, bytes).name(),
         .size = bytes.size() + CloudCrypto::boxOverhead,
         .created = clock()};
-    const AttachmentResult result = co_await uploadBlob(attachment.id, bytes);
+    const QString account = m_cloud->account;
+    const AttachmentResult result = co_await uploadFileBlob(attachment.id, bytes);
     if (result != AttachmentResult::success)
         co_return result;
 
-    // The note may have been deleted during the upload. No row points at the blob then, so it goes at once.
+    // The note may have been deleted during the upload. No row points at the blob then, so it goes at once, or later
+    // with the deletion that its upload has left owed.
     if (!notes.contains(noteID) || !finishWrite(db.upsertAttachment(attachment))) {
-        if (!co_await deleteBlob(attachment.id))
-            std::ignore = OwedBlobs::add(db, cloudAccount(), OwedBlobs::Debt::deletion, {attachment.id});
+        if (co_await deleteBlob(attachment.id))
+            std::ignore = OwedBlobs::remove(db, account, OwedBlobs::Debt::deletion, {attachment.id});
         co_return AttachmentResult::uploadFailed;
     }
     m_blobs.write(attachment.id, bytes);
+    editedThroughItsFiles({noteID});
     reloadAttachments();
     co_return AttachmentResult::success;
 }
@@ -82,90 +85,37 @@ QCoro::Task<> AppState::deleteAttachment(QString id)
 
 QCoro::Task<> AppState::removeAttachments(QStringList ids)
 {
-    // The rows go at once, and their copies and blobs once the service has confirmed the deletions, because another
-    // device may yet bring the note back with its files.
+    // The rows go at once. Their blobs go once an account has confirmed the tombstones, and it is owed their deletion
+    // (`OwedBlobs`). Their copies stay until then, because another device may yet bring the note back with its files.
+    QStringList noteIDs;
+    for (const QString& id : ids) {
+        const Lookup<QString> noteID = db.liveNoteOfAttachment(id);
+        if (noteID && !noteIDs.contains(*noteID))
+            noteIDs += *noteID;
+    }
     const auto deleteRow = [this](const QString& id) { return db.softDelete(Database::Table::attachments, id); };
-    const auto deleteRows = [&] {
-        return std::ranges::all_of(ids, deleteRow)
-            && OwedBlobs::add(db, cloudAccount(), OwedBlobs::Debt::deletion, ids);
-    };
-    if (ids.isEmpty() || !finishWrite(db.transaction(deleteRows)))
+    if (ids.isEmpty() || !finishWrite(db.transaction([&] { return std::ranges::all_of(ids, deleteRow); })))
         co_return;
+    editedThroughItsFiles(noteIDs);
     reloadAttachments();
 }
 
 bool AppState::deleteAttachmentsWithNote(const QString& noteID)
 {
     const Lookup<RecordMeta> note = db.localRecordMeta("note", noteID);
-    if (!note)
-        return false;
-    const auto ids = db.deleteAttachmentsWithNote(noteID, note->updated);
-    return ids && OwedBlobs::add(db, cloudAccount(), OwedBlobs::Debt::deletion, *ids);
+    return note && db.deleteAttachmentsWithNote(noteID, note->updated);
 }
 
-QString AppState::cloudAccount() const
+void AppState::editedThroughItsFiles(const QStringList& noteIDs)
 {
-    return m_cloud ? m_cloud->account : OwedBlobs::accountOf(cloudBaseURL.peek(), cloudEmail.peek().value_or(""));
-}
-
-QCoro::Task<> AppState::payOwedBlobs()
-{
-    if (!m_cloud || std::exchange(m_cloud->paysBlobs, true))
-        co_return;
-    const QPointer alive(this);
-    // Signing out or in meanwhile ends the payment: the next account is owed none of it.
-    const CloudConnection* const paying = m_cloud.get();
-    const QString account = m_cloud->account;
-    const auto stillPaying = [&] { return alive && m_cloud.get() == paying; };
-
-    QStringList uploaded;
-    for (const QString& id : OwedBlobs::load(db, account, OwedBlobs::Debt::upload).value_or(QStringList())) {
-        const Lookup<bool> deleted = db.isDeleted(Database::Table::attachments, id);
-        if (deleted.failed)
+    for (const QString& id : noteIDs) {
+        auto row = notes.row(id);
+        if (!row)
             continue;
-        // A file that is gone again needs no blob.
-        if (!deleted || *deleted) {
-            uploaded += id;
-            continue;
-        }
-        if (!e2eeUnlocked() || m_cloud->uploadRetries.isWaiting(id, clock()))
-            continue;
-        // Without a copy here, the row waits until the service is found to hold the blob after all.
-        const auto bytes = m_blobs.read(id);
-        bool sent = false;
-        if (bytes)
-            sent = co_await uploadBlob(id, *bytes) == AttachmentResult::success;
-        else
-            sent = (co_await attachmentData(id)).has_value();
-        if (!stillPaying())
-            co_return;
-        if (sent)
-            uploaded += id;
-        else
-            m_cloud->uploadRetries.failed(id, clock());
+        row->note.updated = editedAt(row->note);
+        editNote(std::move(row->note));
     }
-
-    QStringList deleted;
-    for (const QString& id : OwedBlobs::load(db, account, OwedBlobs::Debt::deletion).value_or(QStringList())) {
-        const auto due = OwedBlobs::deletionDue(db, id);
-        if (!due || *due == OwedBlobs::Due::later)
-            continue;
-        bool settled = *due == OwedBlobs::Due::never;
-        if (!settled) {
-            settled = co_await deleteBlob(id);
-            if (!stillPaying())
-                co_return;
-        }
-        if (settled)
-            deleted += id;
-    }
-
-    // What is left is tried again after the next sync. The rows of files whose blobs are back go out with it.
-    std::ignore = OwedBlobs::remove(db, account, OwedBlobs::Debt::upload, uploaded)
-        && OwedBlobs::remove(db, account, OwedBlobs::Debt::deletion, deleted);
-    m_cloud->paysBlobs = false;
-    if (!uploaded.isEmpty())
-        scheduleCloudSync();
+    flushNotePersist();
 }
 
 QCoro::Task<> AppState::settleAttachments(MergeReport report)

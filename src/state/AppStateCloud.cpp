@@ -104,10 +104,15 @@ QCoro::Task<AppState::Failure> AppState::connectCloud(
         co_return keychainFailure();
 
     flushNotePersist();
+    // The account may lack the bytes of any file here, so each is uploaded before its row goes out, unless its row
+    // turns out to be there already.
+    const QString account = OwedBlobs::accountOf(baseURL, email);
     const bool stored = db.transaction([&] {
-        return db.setMeta(MetaKey::cloudBaseURL, baseURL) && db.setMeta(MetaKey::cloudEmail, email)
+        const auto files = db.liveAttachmentIDs();
+        return files && db.setMeta(MetaKey::cloudBaseURL, baseURL) && db.setMeta(MetaKey::cloudEmail, email)
             && db.setMeta(MetaKey::cloudCursor, "0") && m_vault.setUnencrypted(false) && db.markAllContentDirty()
-            && DeletedNotebooks::clear(db);
+            && DeletedNotebooks::clear(db) && OwedBlobs::adoptUnaddressed(db, account)
+            && OwedBlobs::add(db, account, OwedBlobs::Debt::upload, *files);
     });
     if (!stored) {
         keychain.remove(CloudKeychain::token);

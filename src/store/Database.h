@@ -26,6 +26,7 @@ inline constexpr auto cloudUnencrypted = "cloud_unencrypted";
 inline constexpr auto cloudBlobDeletions = "cloud_blob_deletions";
 inline constexpr auto cloudOwedBlobs = "cloud_owed_blobs";
 inline constexpr auto cloudDeletedNotebooks = "cloud_deleted_notebooks";
+inline constexpr auto cloudKeptNoteDeletions = "cloud_kept_note_deletions";
 } // namespace MetaKey
 
 /// A note with its place in the list.
@@ -78,6 +79,9 @@ public:
 
     /// Creates or migrates the file. One that is damaged or not ours is left as it is, and `isOpen` is false.
     explicit Database(const QString& path, Mode mode = Mode::store, Clock clock = systemTime);
+
+    /// The time by the store's clock, which dates its writes.
+    Timestamp now() const { return m_clock(); }
 
     Lookup<QString> meta(const QString& key);
     [[nodiscard]] bool setMeta(const QString& key, const QString& value);
@@ -132,8 +136,9 @@ public:
     std::optional<QList<std::pair<QString, bool>>> deletedAttachmentsOf(const QString& noteID, Timestamp since);
     /// The live attachments of live notes.
     std::optional<QStringList> liveAttachmentIDs();
-    /// The tombstones whose deletion the service has taken, which the next purge removes.
-    std::optional<QStringList> sentTombstones(Table table);
+    /// The tombstones whose deletion the service has taken, which the next purge removes: all but those of the notes
+    /// `kept` and of their files.
+    std::optional<QStringList> sentTombstones(Table table, const QStringList& kept = {});
     /// Makes a tombstone live again and newer than its deletion, so that it goes out again.
     [[nodiscard]] bool restoreDeleted(Table table, const QString& id);
 
@@ -147,7 +152,8 @@ public:
     [[nodiscard]] bool setRecordMeta(const QString& kind, const QString& id, RecordMeta meta);
     /// Overwrites the row, whatever it holds, and leaves it clean. A tombstone removes it for good.
     [[nodiscard]] bool applyCloudRecord(const CloudRecord& record);
-    [[nodiscard]] bool purgeSyncedTombstones();
+    /// Removes the tombstones whose deletion the service has taken, but those of the notes `kept` and of their files.
+    [[nodiscard]] bool purgeSyncedTombstones(const QStringList& kept = {});
     [[nodiscard]] bool markAllContentDirty();
 
     // Calendars (DatabaseCalendar.cpp). Flags and times are stored as they are given.

@@ -255,12 +255,6 @@ std::optional<QStringList> Database::liveAttachmentIDs()
         {}, [](const Row& row) { return row.text(0); });
 }
 
-std::optional<QStringList> Database::sentTombstones(Table table)
-{
-    return query("SELECT id FROM " + nameOf(table) + " WHERE deleted=1 AND dirty=0", {},
-        [](const Row& row) { return row.text(0); });
-}
-
 bool Database::restoreDeleted(Table table, const QString& id)
 {
     return run("UPDATE " + nameOf(table) + " SET deleted=0, dirty=1, updated=updated+? WHERE id=? AND deleted=1",

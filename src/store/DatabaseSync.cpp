@@ -1,6 +1,9 @@
 #include "store/Database.h"
 #include "store/SeedData.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <algorithm>
 
 namespace penvar {
@@ -103,6 +106,19 @@ Connection::Bind imported(const QJsonValue& value, ColumnType type)
     Q_UNREACHABLE();
 }
 
+/// The condition of a tombstone whose deletion the service has taken and that is no longer kept. The one parameter is
+/// a JSON list of the notes whose tombstones stay, with those of their files.
+std::string sentTombstone(const std::string& table)
+{
+    const std::string kept = table == "notes" ? "id" : table == "attachments" ? "note_id" : "NULL";
+    return "deleted=1 AND dirty=0 AND ifnull(" + kept + " NOT IN (SELECT value FROM json_each(?)),1)";
+}
+
+QString jsonList(const QStringList& ids)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact));
+}
+
 bool runOnEachTable(Connection& connection, const std::string& before, const std::string& after)
 {
     return connection.transaction([&] {
@@ -173,9 +189,20 @@ bool Database::applyCloudRecord(const CloudRecord& record)
     return run(table->overwrite, binds);
 }
 
-bool Database::purgeSyncedTombstones()
+std::optional<QStringList> Database::sentTombstones(Table table, const QStringList& kept)
 {
-    return runOnEachTable(*this, "DELETE FROM ", " WHERE deleted=1 AND dirty=0");
+    return query("SELECT id FROM " + nameOf(table) + " WHERE " + sentTombstone(nameOf(table)), {jsonList(kept)},
+        [](const Row& row) { return row.text(0); });
+}
+
+bool Database::purgeSyncedTombstones(const QStringList& kept)
+{
+    const QString keptList = jsonList(kept);
+    return transaction([&] {
+        return std::ranges::all_of(syncedTables(), [&](const SyncedTable& table) {
+            return run("DELETE FROM " + table.name + " WHERE " + sentTombstone(table.name), {keptList});
+        });
+    });
 }
 
 bool Database::markAllContentDirty()

@@ -1,3 +1,4 @@
+#include "cloud/KeptNoteDeletions.h"
 #include "platform/FileLimits.h"
 #include "platform/Files.h"
 #include "support/CloudFixture.h"
@@ -52,7 +53,13 @@ TEST_F(Attachments, TravelSealedAndGoWithTheirNote)
     ASSERT_TRUE(a.sync() && b.sync());
     EXPECT_TRUE(waitUntil([&] { return a->cloudUsed() == 0 && account().blobs.isEmpty(); }));
     EXPECT_THAT(*b->db.attachmentIDs(note), IsEmpty());
-    EXPECT_THAT(cache(a) + cache(b), IsEmpty());
+    EXPECT_THAT(cache(b), IsEmpty());
+    EXPECT_THAT(cache(a), testing::ElementsAre(attachment.id)) << "for an hour, should the note come back";
+
+    a.now = a.now.value() + KeptNoteDeletions::keptFor + 1;
+    ASSERT_TRUE(a.sync());
+    EXPECT_THAT(cache(a), IsEmpty());
+    EXPECT_THAT(*a->db.attachmentIDs(note), IsEmpty());
 }
 
 TEST_F(Attachments, StayWhenTheirNoteOrRowCannotBeDeleted)

@@ -1,140 +1,9 @@
-#include "cloud/CloudKeychain.h"
-#include "cloud/OwedBlobs.h"
-#include "platform/Files.h"
-#include "support/CloudFixture.h"
-
-#include <gmock/gmock.h>
+#include "support/CloudTwoDevices.h"
 
 namespace penvar {
 namespace {
 
 using testing::IsEmpty;
-
-/// Two devices of one user, in step, and what each does while the other does not see it.
-class CloudTwoDevices : public CloudFixture {
-protected:
-    /// The user's view of a device: every live note with its notebook and text, and the notebooks.
-    struct Content {
-        QMap<QString, std::pair<QString, QString>> notes;
-        QStringList notebooks;
-        QStringList todos;
-        QStringList events;
-
-        bool operator==(const Content&) const = default;
-    };
-
-    static Content content(CloudDevice& device)
-    {
-        Content seen;
-        for (const Note& note : device->notes.all())
-            seen.notes[note.id] = {note.notebookID, note.body};
-        for (const Notebook& notebook : device->notebooks())
-            seen.notebooks += notebook.id;
-        for (const Todo& todo : device->todos())
-            seen.todos += todo.id;
-        for (const PlannerEvent& event : device->events())
-            seen.events += event.id;
-        // Rows made at one moment share their place, and either may stand first.
-        for (QStringList* ids : {&seen.notebooks, &seen.todos, &seen.events})
-            ids->sort();
-        return seen;
-    }
-
-    /// Whether every live note of the device is in one of its notebooks.
-    static bool eachNoteIsInANotebook(CloudDevice& device)
-    {
-        return std::ranges::all_of(
-            device->notes.all(), [&](const Note& note) { return device->notebook(note.notebookID).has_value(); });
-    }
-
-    void syncBoth(int rounds = 2)
-    {
-        for (int round = 0; round < rounds; ++round)
-            ASSERT_TRUE(a.sync() && b.sync()) << a.failure().toStdString() << b.failure().toStdString();
-    }
-
-    QString writeFile(CloudDevice& device, const QString& name, const QByteArray& bytes)
-    {
-        const QString path = device.folder.filePath(name);
-        EXPECT_TRUE(Files::write(path, bytes));
-        return path;
-    }
-
-    /// Attaches a file to `note` on A, and gives its id once B keeps a copy, as it does of what it receives, so that
-    /// it can send it again. Nothing when that fails.
-    QString attachOnAAndShare(const QByteArray& bytes)
-    {
-        if (finish(a->addAttachment(writeFile(a, "Plan.txt", bytes), note)) != AttachmentResult::success)
-            return {};
-        const QString attachment = liveAttachments(a, note).value(0);
-        syncBoth(1);
-        const bool copied = waitUntil([&] { return QFile::exists(b.folder.filePath("Attachments/" + attachment)); });
-        return copied ? attachment : QString();
-    }
-
-    /// What the device owes the account that it is signed in to.
-    static QStringList owed(CloudDevice& device, OwedBlobs::Debt debt, const QString& address = CloudDevice::email)
-    {
-        return OwedBlobs::load(device->db, OwedBlobs::accountOf(device->cloudBaseURL(), address), debt).value();
-    }
-
-    /// A deletes `note` with its files, and the service has confirmed the deletion and freed their blobs.
-    void deleteTheNoteOnA()
-    {
-        ASSERT_TRUE(a->deleteNote(note));
-        ASSERT_TRUE(a.sync());
-        ASSERT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); }));
-    }
-
-    /// The service neither hears from nor answers the device, until `online`.
-    void offline(CloudDevice& device, Fault fault = Fault::droppedRequest, const QString& path = "/")
-    {
-        const QString token = device.secrets.cached(CloudKeychain::token).value();
-        cloud.fault = [=](const CloudService::Request& request) {
-            return request.token == token && request.path.startsWith(path) ? fault : Fault::none;
-        };
-    }
-    void online() { cloud.fault = {}; }
-
-    /// Adds a line to `note`, as the user types it into the open note.
-    static void type(CloudDevice& device, const QString& line, bool stored = true)
-    {
-        device->selectedNoteID = note;
-        device->updateSelectedBody(device->selectedNote()->body + line);
-        if (stored)
-            device->flushNotePersist();
-    }
-
-    /// Whether both devices and the service hold the file live with its bytes, and `note` with its last line.
-    ::testing::AssertionResult holdFileWithItsNote(
-        const QString& attachment, const QByteArray& bytes, const QString& line)
-    {
-        if (!waitUntil([&] { return account().blobs.contains(attachment); }))
-            return ::testing::AssertionFailure() << "the service holds no blob";
-        for (CloudDevice* device : {&a, &b}) {
-            CloudDevice& it = *device;
-            const Note* kept = it->notes.find(note);
-            if (!kept || !kept->body.endsWith(line))
-                return ::testing::AssertionFailure() << "a device lost the note or its edit";
-            if (liveAttachments(it, note) != QStringList{attachment})
-                return ::testing::AssertionFailure() << "a device lost the file";
-            if (!waitUntil([&] { return QFile::exists(it.folder.filePath("Attachments/" + attachment)); }))
-                return ::testing::AssertionFailure() << "a device has no copy";
-            if (finish(it->attachmentData(attachment)) != bytes)
-                return ::testing::AssertionFailure() << "a device cannot open the file";
-        }
-        return ::testing::AssertionSuccess();
-    }
-
-    static QStringList liveAttachments(CloudDevice& device, const QString& noteID)
-    {
-        QStringList ids;
-        const QList<Attachment> attachments = device->db.loadAttachments(noteID).value();
-        for (const Attachment& attachment : attachments)
-            ids += attachment.id;
-        return ids;
-    }
-};
 
 TEST_F(CloudTwoDevices, WhatEachMakesAtTheSameMomentIsKeptOnBoth)
 {
@@ -225,20 +94,44 @@ TEST_F(CloudTwoDevices, ANotebookDeletedOnOneDeviceTakesTheOthersNotesAlongAndKe
     }
 }
 
-TEST_F(CloudTwoDevices, AFileAddedToANoteDeletedMeanwhileGoesWithItAndFreesItsRoom)
+TEST_F(CloudTwoDevices, AFileAttachedAfterItsNoteWasDeletedElsewhereKeepsTheNoteAndTheFileOnBoth)
 {
     encryptBoth();
-    ASSERT_TRUE(a->deleteNote(note));
-    ASSERT_EQ(
-        finish(b->addAttachment(writeFile(b, "Plan.txt", QByteArray(4000, 'x')), note)), AttachmentResult::success);
-    ASSERT_EQ(account().blobs.size(), 1);
+    syncBoth(1);
+    // B deletes the note while it cannot reach the service, and A attaches a file to it afterwards.
+    offline(b);
+    ASSERT_TRUE(b->deleteNote(note));
+    a.now = b.now.value() + 1;
+    const QByteArray bytes(4000, 'n');
+    ASSERT_EQ(finish(a->addAttachment(writeFile(a, "Plan.txt", bytes), note)), AttachmentResult::success);
+    const QString attachment = liveAttachments(a, note).value(0);
+    ASSERT_TRUE(a.sync());
 
-    syncBoth(3);
+    online();
+    for (int round = 0; round < 2; ++round)
+        ASSERT_TRUE(b.sync() && a.sync());
+    EXPECT_TRUE(holdFileWithItsNote(attachment, bytes, a->notes.find(note)->body.right(8)));
+}
+
+TEST_F(CloudTwoDevices, AFileWhoseNoteIsDeletedDuringItsUploadGoesWithItAndFreesItsRoom)
+{
+    encryptBoth();
+    inject(Fault::heldAnswer, "/api/blob");
+    auto attaching = b->addAttachment(writeFile(b, "Plan.txt", QByteArray(4000, 'x')), note);
+    ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+    cloud.fault = {};
+    ASSERT_EQ(account().blobs.size(), 1);
+    a.now = b.now.value() + 1;
+    ASSERT_TRUE(a->deleteNote(note));
+    ASSERT_TRUE(a.sync() && b.sync());
+    ASSERT_FALSE(b->notes.contains(note));
+
+    cloud.releaseAnswers();
+    EXPECT_EQ(finish(std::move(attaching)), AttachmentResult::uploadFailed);
+    syncBoth();
     EXPECT_TRUE(waitUntil([&] { return account().blobs.isEmpty() && a->cloudUsed() == 0 && b->cloudUsed() == 0; }));
-    EXPECT_THAT(*a->db.attachmentIDs(note), IsEmpty());
     EXPECT_THAT(*b->db.attachmentIDs(note), IsEmpty());
-    for (const QJsonObject& record : account().recordsSince(0))
-        EXPECT_TRUE(record["kind"] != "attachment" || record["deleted"].toBool());
+    EXPECT_TRUE(waitUntil([&] { return owed(b, OwedBlobs::Debt::deletion).isEmpty(); }));
 }
 
 TEST_F(CloudTwoDevices, ADeletedNoteThatComesBackBringsItsFileBack)
