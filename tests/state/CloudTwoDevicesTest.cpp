@@ -105,12 +105,13 @@ TEST_F(CloudTwoDevices, AFileAttachedAfterItsNoteWasDeletedElsewhereKeepsTheNote
     const QByteArray bytes(4000, 'n');
     ASSERT_EQ(finish(a->addAttachment(writeFile(a, "Plan.txt", bytes), note)), AttachmentResult::success);
     const QString attachment = liveAttachments(a, note).value(0);
+    const QString ending = a->notes.find(note)->body.right(10);
     ASSERT_TRUE(a.sync());
 
     online();
     for (int round = 0; round < 2; ++round)
         ASSERT_TRUE(b.sync() && a.sync());
-    EXPECT_TRUE(holdFileWithItsNote(attachment, bytes, a->notes.find(note)->body.right(8)));
+    EXPECT_TRUE(holdFileWithItsNote(attachment, bytes, ending));
 }
 
 TEST_F(CloudTwoDevices, AFileWhoseNoteIsDeletedDuringItsUploadGoesWithItAndFreesItsRoom)
