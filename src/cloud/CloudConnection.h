@@ -33,6 +33,8 @@ struct CloudConnection {
     /// The copies of files that the service could not give yet, and the blobs that it did not take.
     RetryWaits fetchRetries;
     RetryWaits uploadRetries;
+    /// The files whose last upload the service refused for want of room.
+    QSet<QString> refusedForRoom;
     /// What the service sent that this device refused, by kind and id. It stays on show until the next sign-in or
     /// start, because a poll that brings nothing new does not undo a forgery.
     QList<std::pair<QString, QString>> refused;

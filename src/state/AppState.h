@@ -161,6 +161,8 @@ public:
     Observed<bool> cloudAutoSyncEnabled{true};
     Observed<qint64> cloudUsed;
     Observed<qint64> cloudLimit;
+    /// A file that this device owes the account waits for the room that the account refused it, and its row with it.
+    Observed<bool> cloudFileWaitsForRoom;
     Observed<bool> pendingE2EEPrompt;
     Observed<int> e2eeRevision;   ///< Counts the changes of the vault and of the master key.
     Observed<QImage> avatarImage; ///< Null for none.

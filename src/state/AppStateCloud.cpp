@@ -145,6 +145,7 @@ void AppState::logoutCloud()
 
     cloudEmail = std::nullopt;
     cloudStatus = DAVSyncStatus();
+    cloudFileWaitsForRoom = false;
     showQuota({});
     clearAvatar();
 }
@@ -185,6 +186,7 @@ void AppState::openCloudConnection(const QString& email, const QString& token)
     m_cloud = std::make_unique<CloudConnection>(cloudBaseURL(), email, token, db, m_vault, hooks, httpDeadlines);
     cloudEmail = email;
     cloudStatus = DAVSyncStatus();
+    cloudFileWaitsForRoom = false;
     bumpE2EERevision();
     m_cloudPoll.restart();
 }

@@ -50,18 +50,23 @@ QCoro::Task<QStringList> AppState::payOwedUploads(QString account, std::function
             continue;
         // Without a copy here, the row waits until the service is found to hold the blob after all.
         const auto bytes = m_blobs.read(id);
-        bool sent = false;
+        AttachmentResult result = AttachmentResult::uploadFailed;
         if (bytes)
-            sent = co_await uploadFileBlob(id, *bytes) == AttachmentResult::success;
-        else
-            sent = (co_await attachmentData(id)).has_value();
+            result = co_await uploadFileBlob(id, *bytes);
+        else if ((co_await attachmentData(id)).has_value())
+            result = AttachmentResult::success;
         if (!stillPaying())
             co_return {};
-        if (sent)
+        if (result == AttachmentResult::success) {
             settled += id;
-        else
+        } else {
             m_cloud->uploadRetries.failed(id, clock());
+            if (result == AttachmentResult::quotaExceeded)
+                m_cloud->refusedForRoom.insert(id);
+        }
     }
+    m_cloud->refusedForRoom.removeIf([&](const QString& id) { return settled.contains(id); });
+    cloudFileWaitsForRoom = !m_cloud->refusedForRoom.isEmpty();
     co_return settled;
 }
 

@@ -179,5 +179,27 @@ TEST_F(CloudTwoDevices, AFileBroughtBackIsUploadedAgainWhenALateDeletionFreedIts
     EXPECT_TRUE(holdsTheBlobsOfItsFilesAlone());
 }
 
+TEST_F(CloudTwoDevices, AFileBroughtBackToAFullAccountIsKnownToWaitForRoomUntilItFits)
+{
+    encryptBoth();
+    const QByteArray bytes(4000, 'q');
+    const QString attachment = attachOnAAndShare(bytes);
+    ASSERT_FALSE(attachment.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(deleteTheNoteOnA());
+
+    type(b, "\nvon B");
+    cloud.quota = 1000;
+    ASSERT_TRUE(b.sync());
+    EXPECT_TRUE(waitUntil([&] { return b->cloudFileWaitsForRoom(); }));
+    EXPECT_FALSE(a->cloudFileWaitsForRoom());
+
+    cloud.quota = 50 << 20;
+    b.now = b.now.value() + 60 * 60;
+    ASSERT_TRUE(b.sync());
+    EXPECT_TRUE(waitUntil([&] { return !b->cloudFileWaitsForRoom() && account().blobs.contains(attachment); }));
+    ASSERT_TRUE(b.sync() && a.sync());
+    EXPECT_TRUE(holdFileWithItsNote(attachment, bytes, "\nvon B"));
+}
+
 } // namespace
 } // namespace penvar
