@@ -167,7 +167,7 @@ CalEvent appliedToSeries(const CalEvent& occurrence, CalEvent master)
 bool seriesCanFollow(const CalEvent& row, const CalEvent& edited)
 {
     const CalEvent series = edited.isOccurrence() ? appliedToSeries(edited, seriesOf(row)) : edited;
-    return ICal::canShiftSeries(row.rawICS, series);
+    return ICal::canShiftSeries(ICal::textOf(row), series);
 }
 
 CalEvent changed(CalEvent row, const CalEvent& edited, Timestamp now)
@@ -178,7 +178,7 @@ CalEvent changed(CalEvent row, const CalEvent& edited, Timestamp now)
     ICal::copyFields(edited, row);
     row.skippedStartTime = edited.skippedStartTime;
     // The series is never given a start that its rule does not give.
-    if (!ICal::canShiftSeries(row.rawICS, row)) {
+    if (!ICal::canShiftSeries(ICal::textOf(before), row)) {
         row.start = before.start;
         row.end = before.end;
         row.allDay = before.allDay;
