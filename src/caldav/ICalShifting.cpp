@@ -122,30 +122,34 @@ private:
     std::optional<QString> m_rule;
 };
 
+/// Where the series starts now and where it is to start, unless it has no start to move.
+std::optional<std::pair<ICalTime, ICalTime>> startsOf(ICalText& object, const CalEvent& event)
+{
+    const auto from = masterStart(object);
+    if (!from || !object.isSeries())
+        return std::nullopt;
+    const ICalTime to = prepareStart(object, event);
+    if (to.value.wall == from->value.wall && to.isDate() == from->isDate())
+        return std::nullopt;
+    return std::pair(*from, to);
+}
+
 } // namespace
 
 bool canShiftSeries(const QString& text, const CalEvent& event)
 {
     ICalText object(text);
-    const auto from = masterStart(object);
-    if (!from || !object.isSeries())
-        return true;
-    const ICalTime to = prepareStart(object, event);
-    return (to.value.wall == from->value.wall && to.isDate() == from->isDate())
-        || Shift(object, *from, to).isPossible();
+    const auto starts = startsOf(object, event);
+    return !starts || Shift(object, starts->first, starts->second).isPossible();
 }
 
 QString shiftSeries(const QString& text, const CalEvent& event)
 {
     ICalText object(text);
-    const auto from = masterStart(object);
-    if (!from || !object.isSeries())
+    const auto starts = startsOf(object, event);
+    if (!starts)
         return text;
-    const ICalTime to = prepareStart(object, event);
-    if (to.value.wall == from->value.wall && to.isDate() == from->isDate())
-        return text;
-
-    const Shift shift(object, *from, to);
+    const Shift shift(object, starts->first, starts->second);
     if (!shift.isPossible())
         return text;
     shift.applyToMaster(*object.master());
