@@ -43,9 +43,8 @@ WallTime scheduledWall(const ICalTime& first, Timestamp scheduled)
     return first.zone.instant(ruled) == scheduled ? ruled : first.zone.wall(scheduled);
 }
 
-/// The whole series that an edited occurrence stands for. The override that it was edited through takes the edit as it
-/// is, so that it shows what the user chose there.
-CalEvent changedThrough(CalEvent row, const CalEvent& occurrence, Timestamp now)
+/// The stored series that an edited occurrence belongs to, on the days that it is shown on.
+CalEvent seriesOf(CalEvent row)
 {
     // A series that a sync has removed meanwhile is made anew from the occurrence's copy of its text.
     if (row.isOccurrence()) {
@@ -53,7 +52,14 @@ CalEvent changedThrough(CalEvent row, const CalEvent& occurrence, Timestamp now)
             ICal::copyFields(*written, row);
         row.recurrenceID.reset();
     }
-    row = inLocalDays(row);
+    return inLocalDays(row);
+}
+
+/// The whole series that an edited occurrence stands for. The override that it was edited through takes the edit as it
+/// is, so that it shows what the user chose there.
+CalEvent changedThrough(CalEvent row, const CalEvent& occurrence, Timestamp now)
+{
+    row = seriesOf(row);
     const CalEvent master = appliedToSeries(occurrence, row);
     const QList<ICal::Override> overrides = ICal::overrides(row.rawICS);
     if (std::ranges::any_of(overrides, [&](const ICal::Override& changed) {
@@ -158,15 +164,30 @@ CalEvent appliedToSeries(const CalEvent& occurrence, CalEvent master)
     return master;
 }
 
+bool seriesCanFollow(const CalEvent& row, const CalEvent& edited)
+{
+    const CalEvent series = edited.isOccurrence() ? appliedToSeries(edited, seriesOf(row)) : edited;
+    return ICal::canShiftSeries(ICal::textOf(row), series);
+}
+
 CalEvent changed(CalEvent row, const CalEvent& edited, Timestamp now)
 {
     if (edited.isOccurrence())
         return changedThrough(std::move(row), edited, now);
+    const CalEvent before = row;
     ICal::copyFields(edited, row);
-    row = waitingToBeSent(row, now);
     row.skippedStartTime = edited.skippedStartTime;
+    // The series is never given a start that its rule does not give.
+    if (!ICal::canShiftSeries(ICal::textOf(before), row)) {
+        row.start = before.start;
+        row.end = before.end;
+        row.allDay = before.allDay;
+        row.skippedStartTime = before.skippedStartTime;
+    }
+    row = waitingToBeSent(row, now);
     if (!row.rawICS.isEmpty()) {
         row.rawICS = ICal::patch(ICal::shiftSeries(row.rawICS, row), row);
+        row.rawICS = ICal::carrySeriesTexts(row.rawICS, before, row);
         row.rrule = ICal::parse(row.rawICS).value_or(ICal::Event()).rrule;
     }
     // The text holds it now.

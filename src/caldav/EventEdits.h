@@ -27,9 +27,14 @@ CalEvent rebased(const CalEvent& opened, const CalEvent& draft, CalEvent current
 /// on its first day.
 CalEvent appliedToSeries(const CalEvent& occurrence, CalEvent master);
 
+/// Whether the rule of the row's series can give every occurrence the times that `changed` would give it for `edited`.
+/// Always for an edit that leaves the times as they were, and for a single event.
+bool seriesCanFollow(const CalEvent& row, const CalEvent& edited);
+
 /// The row with the fields of `edited`, in its iCalendar text too, and waiting to be sent. An edited occurrence (one
 /// with a recurrence id) changes its whole series as `appliedToSeries` says, and an override that it stands for takes
-/// its fields as they are.
+/// its fields as they are. A new title, place or notes of the series reach every override that had the old one. Times
+/// that the series' rule cannot follow are not taken.
 CalEvent changed(CalEvent row, const CalEvent& edited, Timestamp now);
 CalEvent withOverride(CalEvent master, Timestamp recurrenceID, CalEvent edited, Timestamp now);
 CalEvent withoutOccurrence(CalEvent master, Timestamp recurrenceID, Timestamp now);

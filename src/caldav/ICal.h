@@ -55,9 +55,16 @@ QString textOf(const CalEvent& event);
 
 /// Writes the event's texts and times into the master. A text without a master is built anew.
 QString patch(const QString& text, const CalEvent& event);
-/// Moves the excluded dates, the overrides and the end of the rule along with a series that is about to be patched to
-/// the event's start. An override that was given a time of its own keeps it.
+/// Moves the excluded dates, the overrides and the rule along with a series that is about to be patched to the event's
+/// start. An override that was given a time of its own keeps it. A text whose rule cannot follow stays as it is.
 QString shiftSeries(const QString& text, const CalEvent& event);
+/// Whether the rule can follow the series to the event's start: it gives every occurrence moved by as much, and no
+/// other, which a rule can say where the days and the times of day that it names move along within their month or
+/// their day. Always where the text has no series, or the start stays.
+bool canShiftSeries(const QString& text, const CalEvent& event);
+/// Gives every override whose title, place or notes are the master's in `before` those of `after`. One with a text of
+/// its own keeps it.
+QString carrySeriesTexts(const QString& text, const CalEvent& before, const CalEvent& after);
 /// Puts `edited` in place of one occurrence.
 QString upsertOverride(const QString& text, Timestamp recurrenceID, const CalEvent& edited);
 /// Takes one occurrence out of the series.

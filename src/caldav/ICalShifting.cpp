@@ -1,6 +1,7 @@
 #include "caldav/ICal.h"
 
 #include "caldav/ICalStart.h"
+#include "caldav/RuleShift.h"
 #include "caldav/RuleTimes.h"
 
 namespace penvar::ICal {
@@ -15,8 +16,12 @@ public:
         : m_times(object)
         , m_from(std::move(from))
         , m_to(std::move(to))
+        , m_rule(movedRule(object.master()->value(u"RRULE")))
     {
     }
+
+    /// Whether the rule can give every occurrence its moved time. Where it cannot, nothing is to be moved.
+    bool isPossible() const { return m_rule.has_value(); }
 
     void applyToMaster(ICalComponent& master) const
     {
@@ -30,8 +35,8 @@ public:
                 lines.append(line);
         }
         master.lines = lines;
-        if (const QString rule = master.value(u"RRULE"); movedRule(rule) != rule)
-            master.set(ICalLine::make("RRULE", movedRule(rule)));
+        if (m_rule != master.value(u"RRULE"))
+            master.set(ICalLine::make("RRULE", *m_rule));
     }
 
     void applyToOverride(ICalComponent& component, const CalEvent& series) const
@@ -88,53 +93,65 @@ private:
         return (until.zoneName.isEmpty() ? until : ICalTime::utc(until.instant())).value.toString();
     }
 
-    /// A new time of day can lie on another weekday in the series' zone, though not in ours.
-    QString movedWeekdays(const QString& list) const
+    /// A new time of day can lie on another day in the series' zone, though not in ours, and the days that the rule
+    /// names move with it. The rule has to give every occurrence just as it gave it, moved by as much as the start.
+    std::optional<QString> movedRule(const QString& rule) const
     {
-        const qint64 dayShift = dateOf(m_from.value.wall).daysTo(dateOf(m_to.value.wall)) % 7 + 7;
-        QStringList codes = list.split(',');
-        for (QString& code : codes) {
-            if (const qsizetype day = weekdayCodes().indexOf(code); day >= 0)
-                code = weekdayCodes()[(day + dayShift) % 7];
-        }
-        return codes.join(',');
-    }
-
-    QString movedRule(const QString& rule) const
-    {
+        if (rule.isEmpty())
+            return rule;
         // Times of day that the rule names move with the start, or the start would no longer be one of them.
-        QString movedTimes = rule;
+        std::optional<QString> moved = rule;
         if (!m_from.isDate() && !m_to.isDate())
-            movedTimes = RuleTimes::moved(rule, m_from.value.wall, m_to.value.wall - m_from.value.wall).value_or(rule);
-        QStringList parts = movedTimes.split(';');
+            moved = RuleTimes::moved(rule, m_from.value.wall, m_to.value.wall - m_from.value.wall);
+        if (moved)
+            moved = RuleShift::movedDays(*moved, int(dateOf(m_from.value.wall).daysTo(dateOf(m_to.value.wall))));
+        if (!moved)
+            return std::nullopt;
+        QStringList parts = moved->split(';');
         for (QString& part : parts) {
-            const QString name = part.section('=', 0, 0).toUpper();
-            if (name == "UNTIL")
+            if (part.section('=', 0, 0).trimmed().toUpper() == "UNTIL")
                 part = "UNTIL=" + movedUntil(part.section('=', 1));
-            else if (name == "BYDAY")
-                part = "BYDAY=" + movedWeekdays(part.section('=', 1).toUpper());
         }
-        return parts.join(';');
+        const QString written = parts.join(';');
+        return RuleShift::follows(rule, m_from, written, m_to) ? std::optional(written) : std::nullopt;
     }
 
     ICalTimeReader m_times;
     ICalTime m_from;
     ICalTime m_to;
+    std::optional<QString> m_rule;
 };
 
+/// Where the series starts now and where it is to start, unless it has no start to move.
+std::optional<std::pair<ICalTime, ICalTime>> startsOf(ICalText& object, const CalEvent& event)
+{
+    const auto from = masterStart(object);
+    if (!from || !object.isSeries())
+        return std::nullopt;
+    const ICalTime to = prepareStart(object, event);
+    if (to.value.wall == from->value.wall && to.isDate() == from->isDate())
+        return std::nullopt;
+    return std::pair(*from, to);
+}
+
 } // namespace
+
+bool canShiftSeries(const QString& text, const CalEvent& event)
+{
+    ICalText object(text);
+    const auto starts = startsOf(object, event);
+    return !starts || Shift(object, starts->first, starts->second).isPossible();
+}
 
 QString shiftSeries(const QString& text, const CalEvent& event)
 {
     ICalText object(text);
-    const auto from = masterStart(object);
-    if (!from || !object.isSeries())
+    const auto starts = startsOf(object, event);
+    if (!starts)
         return text;
-    const ICalTime to = prepareStart(object, event);
-    if (to.value.wall == from->value.wall && to.isDate() == from->isDate())
+    const Shift shift(object, starts->first, starts->second);
+    if (!shift.isPossible())
         return text;
-
-    const Shift shift(object, *from, to);
     shift.applyToMaster(*object.master());
     for (ICalComponent& component : object.components) {
         if (object.isOverride(component))

@@ -100,6 +100,24 @@ QString patch(const QString& text, const CalEvent& event)
     return object.toString();
 }
 
+QString carrySeriesTexts(const QString& text, const CalEvent& before, const CalEvent& after)
+{
+    ICalText object(text);
+    const std::tuple<const char*, QString CalEvent::*> texts[] = {
+        {"SUMMARY", &CalEvent::summary}, {"LOCATION", &CalEvent::location}, {"DESCRIPTION", &CalEvent::notes}};
+    for (ICalComponent& component : object.components) {
+        if (!object.isOverride(component))
+            continue;
+        for (const auto& [name, field] : texts) {
+            const ICalLine* line = component.find(QString(name));
+            const QString written = line ? line->text() : QString();
+            if (before.*field != after.*field && written == before.*field)
+                setText(component, name, after.*field);
+        }
+    }
+    return object.toString();
+}
+
 QString upsertOverride(const QString& text, Timestamp recurrenceID, const CalEvent& edited)
 {
     ICalText object(text);

@@ -1,4 +1,6 @@
 #include "app/MainWindow.h"
+#include "caldav/Recurrence.h"
+#include "platform/Dates.h"
 #include "screens/calendar/EventEditor.h"
 #include "screens/planner/PlannerEventEditor.h"
 #include "screens/settings/AboutWindow.h"
@@ -203,6 +205,23 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
     Ui::click("save");
     check("event-occurrence-choice");
     closeFront();
+    closeFront();
+    // An hour later, the occurrence at 23:00 would fall on the next day and the one at 08:00 would not.
+    const CalEvent twiceADay{.id = "twice",
+        .calendarID = events.first().calendarID,
+        .summary = "Daily",
+        .start = Dates::at(Dates::localDate(b->clock()), {8, 0}),
+        .end = Dates::at(Dates::localDate(b->clock()), {9, 0}),
+        .rrule = "FREQ=DAILY;BYHOUR=8,23"};
+    b->calEvents = b->calEvents() + QList<CalEvent>{twiceADay};
+    present(new EventEditor(b.state(), false, Series(twiceADay).occurrence(twiceADay.start)), "event-series");
+    Ui::click("start");
+    Ui::click("hourUp");
+    closeFront();
+    Ui::click("save");
+    Ui::click(loc("Ganze Serie", "All events in the series"));
+    ASSERT_TRUE(appears("error"));
+    check("event-series-refused");
     closeFront();
     present(new TodoEditor(b.state(), false, b->todos().first()), "task");
     closeFront();

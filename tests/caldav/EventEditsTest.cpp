@@ -267,5 +267,111 @@ TEST(EventEdits, aRetimeMovesTheTimesOfDayThatTheRuleNamesAndTheOverridesStayMat
     }
 }
 
+TEST(EventEdits, aRetimeAcrossMidnightOrPastTheRuleTimesMovesEveryOccurrenceOrNothing)
+{
+    // Where the user is, the series, the occurrence opened and how far it is moved; then the rule that is written, or
+    // nothing where no rule can give every occurrence the new time.
+    struct Case {
+        const char* viewer;
+        const char* series;
+        const char* opened;
+        int distance;
+        const char* written;
+    };
+    const Case cases[] = {
+        // The day after the last Friday may lie in the next month.
+        {"Europe/Berlin", "DTSTART;TZID=America/New_York:20270226T200000|RRULE:FREQ=MONTHLY;BYDAY=-1FR;COUNT=6",
+            "2027-02-27 02:00", 7 * 3600, nullptr},
+        {"Europe/Berlin", "DTSTART;TZID=America/New_York:20270226T010000|RRULE:FREQ=MONTHLY;BYDAY=-1FR;COUNT=6",
+            "2027-02-26 07:00", -2 * 3600, "FREQ=MONTHLY;BYDAY=TH;COUNT=6;BYMONTHDAY=-8,-7,-6,-5,-4,-3,-2"},
+        {"Europe/Berlin", "DTSTART;TZID=America/New_York:20270215T200000|RRULE:FREQ=MONTHLY;BYMONTHDAY=15;COUNT=4",
+            "2027-02-16 02:00", 7 * 3600, "FREQ=MONTHLY;BYMONTHDAY=16;COUNT=4"},
+        {"Europe/Berlin", "DTSTART:20270301T003000Z|RRULE:FREQ=MONTHLY;BYMONTHDAY=1;COUNT=4", "2027-03-01 01:30", -3600,
+            "FREQ=MONTHLY;BYMONTHDAY=-1;COUNT=4"},
+        {"America/New_York", "DTSTART:20270131T203000Z|RRULE:FREQ=MONTHLY;BYMONTHDAY=31;COUNT=4", "2027-01-31 15:30",
+            4 * 3600, nullptr},
+        {"America/New_York",
+            "DTSTART;TZID=Europe/Berlin:20270301T030000|RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE;WKST=MO;COUNT=6",
+            "2027-02-28 21:00", -4 * 3600, "FREQ=WEEKLY;INTERVAL=2;BYDAY=SU,TU;WKST=SU;COUNT=6"},
+        {"America/New_York", "DTSTART;TZID=Europe/Berlin:20270301T030000|RRULE:FREQ=WEEKLY;INTERVAL=3;BYDAY=MO;COUNT=5",
+            "2027-02-28 21:00", -4 * 3600, "FREQ=WEEKLY;INTERVAL=3;BYDAY=SU;COUNT=5;WKST=SU"},
+        // The Sunday before the first Monday may lie in the month before.
+        {"America/New_York", "DTSTART;TZID=Europe/Berlin:20270301T010000|RRULE:FREQ=MONTHLY;BYDAY=1MO;COUNT=4",
+            "2027-02-28 19:00", -2 * 3600, nullptr},
+        {"America/New_York", "DTSTART;TZID=Europe/Berlin:20270301T230000|RRULE:FREQ=MONTHLY;BYDAY=1MO;COUNT=4",
+            "2027-03-01 17:00", 2 * 3600, "FREQ=MONTHLY;BYDAY=TU;COUNT=4;BYMONTHDAY=2,3,4,5,6,7,8"},
+        {"Europe/Berlin",
+            "DTSTART;TZID=America/New_York:20271125T220000|RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=4TH;COUNT=3",
+            "2027-11-26 04:00", 3 * 3600, "FREQ=YEARLY;BYMONTH=11;BYDAY=FR;COUNT=3;BYMONTHDAY=23,24,25,26,27,28,29"},
+        // Times of day that would fall on two days, or that the rule's hours and minutes cannot name together.
+        {"Europe/Berlin", "DTSTART;TZID=Europe/Berlin:20270301T080000|RRULE:FREQ=DAILY;BYHOUR=8,20;COUNT=6",
+            "2027-03-01 08:00", 5 * 3600, nullptr},
+        {"Europe/Berlin", "DTSTART;TZID=Europe/Berlin:20270301T100000|RRULE:FREQ=DAILY;BYHOUR=10;BYMINUTE=0,30;COUNT=6",
+            "2027-03-02 10:30", 45 * 60, nullptr},
+        {"Europe/Berlin", "DTSTART;TZID=Europe/Berlin:20270301T080000|RRULE:FREQ=DAILY;BYHOUR=8,20;COUNT=6",
+            "2027-03-02 20:00", 3 * 3600, "FREQ=DAILY;BYHOUR=11,23;COUNT=6"},
+        {"America/New_York",
+            "DTSTART;TZID=Europe/Berlin:20270301T230000|RRULE:FREQ=WEEKLY;BYDAY=MO;BYHOUR=23;UNTIL=20270322T220000Z",
+            "2027-03-01 17:00", 2 * 3600, "FREQ=WEEKLY;BYDAY=TU;BYHOUR=1;UNTIL=20270323T000000Z"},
+    };
+    const TimeWindow years = between("2027-01-01", "2030-01-01");
+    for (const Case& edit : cases) {
+        const TimeZoneOverride inZone(edit.viewer);
+        const CalEvent series = rowFrom(vcalendar(vevent(edit.series + QString("|DURATION:PT1H"))));
+        const QList<Timestamp> starts = Series(series).starts(years, 100);
+        CalEvent draft = Series(series).occurrence(localTime(edit.opened));
+        ASSERT_TRUE(starts.contains(draft.start)) << edit.series << ' ' << edit.opened;
+        draft.start += edit.distance;
+        draft.end += edit.distance;
+
+        const CalEvent saved = EventEdits::changed(series, draft, 0);
+        EXPECT_EQ(EventEdits::seriesCanFollow(series, draft), edit.written != nullptr) << edit.series;
+        if (!edit.written) {
+            EXPECT_EQ(saved.start, series.start) << edit.series;
+            EXPECT_EQ(saved.rrule, series.rrule) << edit.series;
+            EXPECT_EQ(Series(saved).starts(years, 100), starts) << edit.series;
+            continue;
+        }
+        EXPECT_EQ(saved.rrule, edit.written) << edit.series;
+        EXPECT_EQ(Series(saved).starts(years, 100), movedBy(starts, edit.distance)) << edit.series;
+        EXPECT_EQ(saved.start, starts.first() + edit.distance) << edit.series;
+    }
+}
+
+TEST(EventEdits, aNewTextOfTheWholeSeriesReachesEveryOverrideThatHadTheOldOne)
+{
+    // Other programs write the master's texts into each override. The one on 23 April has a place of its own, the
+    // one on 25 April a title of its own.
+    const QString override = "RECURRENCE-ID;TZID=Europe/London:202704%1T090000|DTSTART;TZID=Europe/London:202704%1T%2|"
+                             "DURATION:PT1H|SUMMARY:%3|LOCATION:%4";
+    const CalEvent series = rowFrom(vcalendar(
+        vevent("DTSTART;TZID=Europe/London:20270420T090000|DURATION:PT1H|RRULE:FREQ=DAILY;COUNT=6|"
+               "SUMMARY:event|LOCATION:Hall")
+        + vevent(override.arg("22", "110000", "event", "Hall")) + vevent(override.arg("23", "090000", "event", "Yard"))
+        + vevent(override.arg("25", "090000", "Own", "Hall"))));
+    const TimeWindow april = between("2027-04-19", "2027-04-27");
+    // The day opened, then how the days are shown after the whole series was renamed and given a place through it.
+    const std::pair<const char*, QStringList> cases[] = {
+        {"2027-04-24",
+            {"2027-04-20 10:00-11:00 Neu", "2027-04-21 10:00-11:00 Neu", "2027-04-22 12:00-13:00 Neu",
+                "2027-04-23 10:00-11:00 Neu", "2027-04-24 10:00-11:00 Neu", "2027-04-25 10:00-11:00 Own"}},
+        {"2027-04-22",
+            {"2027-04-20 10:00-11:00 Neu", "2027-04-21 10:00-11:00 Neu", "2027-04-22 12:00-13:00 Neu",
+                "2027-04-23 10:00-11:00 Neu", "2027-04-24 10:00-11:00 Neu", "2027-04-25 10:00-11:00 Own"}},
+    };
+    for (const auto& [opened, expected] : cases) {
+        const TimeZoneOverride inZone("Europe/Berlin");
+        CalEvent draft = Series(series).occurrence(localTime(opened + QString(" 10:00")));
+        draft.summary = "Neu";
+        draft.location = draft.location == "Hall" ? "Saal" : draft.location;
+        const CalEvent saved = EventEdits::changed(series, draft, 0);
+        EXPECT_EQ(spans(saved, april), expected) << opened;
+        QStringList places;
+        for (const CalEvent& day : Series(saved).occurrences(april, 10))
+            places.append(day.location);
+        EXPECT_EQ(places, QStringList({"Saal", "Saal", "Saal", "Yard", "Saal", "Saal"})) << opened;
+    }
+}
+
 } // namespace
 } // namespace penvar

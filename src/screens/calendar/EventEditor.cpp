@@ -18,6 +18,17 @@ Caption thisEventOnly()
     return {"Nur diesen Termin", "This event only"};
 }
 
+/// Said where the rule of a series cannot give every occurrence the new time, so that the series is left alone.
+QString ruleCannotFollow(bool throughOccurrence)
+{
+    const QString said = loc("Die Serienregel kann diese Zeit nicht für jeden Termin ausdrücken, deshalb bleibt die "
+                             "Serie, wie sie ist.",
+        "The series' rule cannot express this time for every event, so the series stays as it is.");
+    return throughOccurrence
+        ? said + ' ' + loc("Sie können nur diesen Termin ändern.", "You can change this event only.")
+        : said;
+}
+
 } // namespace
 
 EventEditor::EventEditor(AppState& state, bool isNew, CalEvent event)
@@ -120,16 +131,27 @@ void EventEditor::save()
     if (m_isNew)
         return finish(m_state.createEvent(normalizedDraft()));
     if (!m_opened.isOccurrence())
-        return finish(m_state.saveEvent(normalizedDraft()));
+        return saveWhole();
 
     const auto applySingle = [this] {
         finish(m_state.saveOccurrence(m_opened, *m_opened.recurrenceID, normalizedDraft()));
     };
     // An occurrence saved as an event changes its whole series by what the user changed in the sheet.
-    const auto applySeries = [this] { finish(m_state.saveEvent(normalizedDraft())); };
+    const auto applySeries = [this] { saveWhole(); };
     choose(this, {"Änderung anwenden auf …", "Apply change to …"}, {},
         {{.title = thisEventOnly(), .action = applySingle},
             {.title = {"Ganze Serie", "All events in the series"}, .action = applySeries}});
+}
+
+void EventEditor::saveWhole()
+{
+    // Nothing is stored where the rule cannot say the new times, and the sheet stays open for this event alone.
+    const CalEvent edited = normalizedDraft();
+    if (!EventEdits::seriesCanFollow(m_state.masterOf(m_opened), edited)) {
+        m_error = ruleCannotFollow(m_opened.isOccurrence());
+        return;
+    }
+    finish(m_state.saveEvent(edited));
 }
 
 void EventEditor::requestDelete()

@@ -23,6 +23,8 @@ private:
     /// The user's edits on top of what is stored now, ready to be saved.
     CalEvent normalizedDraft() const;
     void save();
+    /// The event as a whole: a single one, or the whole series of an occurrence.
+    void saveWhole();
     void requestDelete();
     void finish(bool stored);
 

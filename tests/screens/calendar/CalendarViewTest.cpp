@@ -259,6 +259,30 @@ TEST_F(Calendar, SavingKeepsWhatASyncHasStoredMeanwhile)
     EXPECT_THAT(july(), ElementsAre("2026-07-11 10:00 Not lost"));
 }
 
+TEST_F(Calendar, ANewTimeThatTheRuleCannotGiveEveryOccurrenceLeavesTheSeriesAloneAndCanStillBeGivenToOne)
+{
+    // An hour later, the call at 23:00 would fall on the next day and the one at noon would not.
+    receive("DTSTART:20260706T120000|DURATION:PT1H|RRULE:FREQ=DAILY;BYHOUR=12,23;COUNT=4|SUMMARY:Call");
+    const CalEvent stored = app->calEvents().first();
+    open(7);
+    Ui::click("start");
+    Ui::click("hourUp");
+    Ui::press(Qt::Key_Escape);
+    Ui::click("save");
+    Ui::click("Ganze Serie");
+    EXPECT_TRUE(Ui::sees("Die Serienregel kann diese Zeit nicht für jeden Termin ausdrücken, deshalb bleibt die Serie, "
+                         "wie sie ist. Sie können nur diesen Termin ändern."));
+    EXPECT_EQ(app->calEvents().first().rawICS, stored.rawICS);
+    EXPECT_FALSE(app->calEvents().first().dirty);
+
+    Ui::click("save");
+    Ui::click("Nur diesen Termin");
+    EXPECT_FALSE(ModalWindow::current());
+    EXPECT_THAT(july(),
+        ElementsAre(
+            "2026-07-06 12:00 Call", "2026-07-06 23:00 Call", "2026-07-07 13:00 Call", "2026-07-07 23:00 Call"));
+}
+
 /// A weekly call from July 6th on, by a rule or by the dates that it adds to its start.
 class CalendarSeries : public Calendar, public testing::WithParamInterface<const char*> {};
 
