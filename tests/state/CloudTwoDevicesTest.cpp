@@ -94,25 +94,40 @@ TEST_F(CloudTwoDevices, ANotebookDeletedOnOneDeviceTakesTheOthersNotesAlongAndKe
     }
 }
 
-TEST_F(CloudTwoDevices, AFileAttachedAfterItsNoteWasDeletedElsewhereKeepsTheNoteAndTheFileOnBoth)
+/// The device that deletes the note was seeded later than A, or at the same moment, so that the note is still a
+/// first-run row as both were seeded with it.
+class CloudTwoDevicesAttachingAfterADeletion : public CloudTwoDevices, public testing::WithParamInterface<bool> {};
+
+TEST_P(CloudTwoDevicesAttachingAfterADeletion, KeepsTheNoteAndTheFileOnBoth)
 {
-    encryptBoth();
-    syncBoth(1);
-    // B deletes the note while it cannot reach the service, and A attaches a file to it afterwards.
-    offline(b);
-    ASSERT_TRUE(b->deleteNote(note));
-    a.now = b.now.value() + 1;
+    CloudDevice twin{cloud, start};
+    CloudDevice& other = GetParam() ? twin : b;
+    a.signIn();
+    a.encrypt();
+    other.signIn();
+    other.unlock();
+    ASSERT_TRUE(a.sync() && other.sync());
+
+    // The other deletes the note while it cannot reach the service, and A attaches a file to it afterwards.
+    offline(other);
+    ASSERT_TRUE(other->deleteNote(note));
+    a.now = other.now.value() + 1;
     const QByteArray bytes(4000, 'n');
     ASSERT_EQ(finish(a->addAttachment(writeFile(a, "Plan.txt", bytes), note)), AttachmentResult::success);
     const QString attachment = liveAttachments(a, note).value(0);
-    const QString ending = a->notes.find(note)->body.right(10);
     ASSERT_TRUE(a.sync());
 
     online();
     for (int round = 0; round < 2; ++round)
-        ASSERT_TRUE(b.sync() && a.sync());
-    EXPECT_TRUE(holdFileWithItsNote(attachment, bytes, ending));
+        ASSERT_TRUE(other.sync() && a.sync());
+    for (CloudDevice* device : {&a, &other}) {
+        EXPECT_EQ(liveAttachments(*device, note), QStringList{attachment});
+        EXPECT_EQ(finish((*device)->attachmentData(attachment)), bytes);
+    }
+    EXPECT_TRUE(holdsTheBlobsOfItsFilesAlone());
 }
+
+INSTANTIATE_TEST_SUITE_P(SeededLaterOrAlike, CloudTwoDevicesAttachingAfterADeletion, testing::Bool());
 
 TEST_F(CloudTwoDevices, AFileWhoseNoteIsDeletedDuringItsUploadGoesWithItAndFreesItsRoom)
 {
