@@ -57,6 +57,7 @@ public:
         QList<const CloudRecord*> ordered = records;
         std::ranges::stable_partition(
             ordered, [](const CloudRecord* record) { return !isAttachmentDeletion(*record); });
+        noteNotesGivenFiles(ordered);
         for (const CloudRecord* record : ordered)
             m_report.unwritten |= !take(*record);
         if (!bringBackFilesOfReturnedNotes() || !rememberDeletedNotebooks() || !settleArrivedFiles())
@@ -139,14 +140,26 @@ private:
             refuse(record);
             return true;
         }
-        // Another device's first-run row is newer only because that device is.
-        if (edited && m_firstRun->isOriginal(*opened))
+        // Another device's first-run row is newer only because that device is, unless a file was attached to it there.
+        if (edited && m_firstRun->isOriginal(*opened) && !m_notesGivenFiles.contains(record.id))
             return m_db.setRecordMeta(record.kind, record.id, {.updated = record.updated + updateStep, .dirty = true});
         if (record.deleted)
             m_deletions.insert({record.kind, record.id});
         if (record.deleted && !local)
             return true;
         return overwrite(*opened) && (!settled.dirty || m_db.setRecordMeta(record.kind, record.id, settled));
+    }
+
+    /// The notes that live files of this answer belong to. Attaching a file is an edit of its note that leaves its
+    /// text as it was, so a first-run note that has one holds more than any device was seeded with.
+    void noteNotesGivenFiles(const QList<const CloudRecord*>& records)
+    {
+        for (const CloudRecord* record : records) {
+            if (record->kind != attachmentKind || record->deleted)
+                continue;
+            if (const auto opened = open(*record))
+                m_notesGivenFiles.insert(opened->data.value(u"note_id").toString());
+        }
     }
 
     bool isEcho(const CloudRecord& record) const
@@ -348,6 +361,7 @@ private:
     RecordIndex m_sent;
     /// The deletions that this answer brought, taken or not, by kind and id.
     QSet<std::pair<QString, QString>> m_deletions;
+    QSet<QString> m_notesGivenFiles;
     /// Notes that stay live here against a deletion in this answer, with the time of that deletion.
     QHash<QString, Timestamp> m_keptAgainst;
     /// Notes deleted here that a newer version from elsewhere has brought back, with the time of their deletion.

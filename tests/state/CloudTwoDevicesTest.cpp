@@ -111,6 +111,7 @@ TEST_P(CloudTwoDevicesAttachingAfterADeletion, KeepsTheNoteAndTheFileOnBoth)
     // The other deletes the note while it cannot reach the service, and A attaches a file to it afterwards.
     offline(other);
     ASSERT_TRUE(other->deleteNote(note));
+    EXPECT_FALSE(other.sync());
     a.now = other.now.value() + 1;
     const QByteArray bytes(4000, 'n');
     ASSERT_EQ(finish(a->addAttachment(writeFile(a, "Plan.txt", bytes), note)), AttachmentResult::success);
