@@ -71,7 +71,15 @@ View CloudAccountSection::accountBox()
         accountRow(
             "cloud.fill", [this] { return m_state.cloudEmail().value_or(""); },
             [this] { return serverLine(m_state.cloudBaseURL()); }, buttons),
-        accountStatusLine(m_state.cloudStatus), divider(),
+        accountStatusLine(m_state.cloudStatus),
+        label({"Eine Datei wartet, bis das Konto Platz für sie hat.",
+                  "A file is waiting until the account has room for it."})
+            .font(Fonts::mono, 10)
+            .color(Theme::danger)
+            .wrap()
+            .visible([this] { return m_state.cloudFileWaitsForRoom(); })
+            .name("cloudFileWaitsForRoom"),
+        divider(),
         rebuild([this] { return m_state.e2eeState(); }, [this](E2EEState encryption) { return e2eeRow(encryption); }));
     return column({.align = Align::fill}, settingBox(content, {18, 16})).padding({0, 0, 0, 10});
 }

@@ -99,6 +99,8 @@ QString CloudFooter::subtitle() const
         return loc("Sync-Fehler", "Sync error");
     if (m_state.awaitsEncryptionChoice())
         return loc("Verschlüsselung wählen", "Choose encryption");
+    if (m_state.cloudFileWaitsForRoom())
+        return loc("Datei wartet auf Platz", "File waits for room");
     if (status.lastSync)
         return loc("Synchronisiert · ", "Synced · ") + Dates::local(*status.lastSync).toString("HH:mm");
     const QString host = QUrl(m_state.cloudBaseURL()).host();
