@@ -19,7 +19,7 @@ AppState::Failure failureOf(CloudSync::Outcome outcome)
     using enum CloudSync::Outcome;
     switch (outcome) {
     case synced: return std::nullopt;
-    case locked: return Wording{"Gesperrt – E2EE-Passphrase erforderlich", "Locked – E2EE passphrase required"};
+    case locked: return AppState::lockedDevice();
     case unreadable:
         return Wording{"Nicht alle Einträge ließen sich entschlüsseln", "Some records could not be decrypted"};
     case storeFailed: return Wording{"Nicht alle Einträge ließen sich speichern", "Some records could not be saved"};
@@ -140,13 +140,17 @@ void AppState::logoutCloud()
 
     cloudEmail = std::nullopt;
     cloudStatus = DAVSyncStatus();
+    cloudChangesWaiting = false;
     showQuota({});
     clearAvatar();
 }
 
 void AppState::scheduleCloudSync()
 {
-    if (m_cloud && cloudAutoSyncEnabled.peek())
+    if (!m_cloud)
+        return;
+    cloudChangesWaiting = true;
+    if (cloudAutoSyncEnabled.peek())
         m_cloudDelay.restart();
 }
 
@@ -180,6 +184,7 @@ void AppState::openCloudConnection(const QString& email, const QString& token)
     m_cloud = std::make_unique<CloudConnection>(cloudBaseURL(), email, token, db, m_vault, hooks, httpDeadlines);
     cloudEmail = email;
     cloudStatus = DAVSyncStatus();
+    cloudChangesWaiting = false;
     bumpE2EERevision();
     m_cloudPoll.restart();
 }
@@ -207,8 +212,15 @@ void AppState::pollCloud()
 
 QCoro::Task<> AppState::performCloudSync()
 {
-    if (!m_cloud || std::exchange(m_cloud->isSyncing, true))
+    if (!m_cloud)
         co_return;
+    // The running sync may have read the rows before the change that asks for this one.
+    if (std::exchange(m_cloud->isSyncing, true)) {
+        m_cloud->syncAsked = true;
+        co_return;
+    }
+    // What is changed from here on may come too late for this sync, and then waits for the next.
+    cloudChangesWaiting = false;
 
     Failure failure;
     bool expired = false;
@@ -221,6 +233,7 @@ QCoro::Task<> AppState::performCloudSync()
             : error.description(Http::server(QUrl(cloudBaseURL())));
     }
     m_cloud->isSyncing = false;
+    const bool asked = std::exchange(m_cloud->syncAsked, false);
     if (std::exchange(m_cloud->mergeLeftChanges, false))
         scheduleCloudSync();
     if (expired)
@@ -236,6 +249,8 @@ QCoro::Task<> AppState::performCloudSync()
     // callers nor the next sync.
     if (!expired)
         payOwedBlobs();
+    if (asked && !expired)
+        syncCloud();
 }
 
 void AppState::showMerged(const MergeReport& report)
@@ -289,6 +304,11 @@ Wording AppState::keychainFailure()
 {
     return {"Der Schlüsselbund ist nicht verfügbar. Ohne ihn lassen sich Zugangsdaten nicht sicher ablegen.",
         "The keychain is not available. Without it, credentials cannot be stored safely."};
+}
+
+Wording AppState::lockedDevice()
+{
+    return {"Gesperrt – Passphrase erforderlich", "Locked – passphrase required"};
 }
 
 Wording AppState::addressTaken()

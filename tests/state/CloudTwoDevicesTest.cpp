@@ -710,5 +710,32 @@ TEST_P(CloudTwoDevicesChangingOneNote, KeepTheOthersLineWithTheMoveOrTheLaterOfT
 INSTANTIATE_TEST_SUITE_P(OnlineOfflineOrLocked, CloudTwoDevicesChangingOneNote,
     testing::Values(Reach::online, Reach::offline, Reach::locked));
 
+TEST_F(CloudTwoDevices, AnEditMadeDuringASlowSendGoesUpWhenItEndsAndWaitsInTheStatusTillThen)
+{
+    encryptBoth();
+    type(b, "\nS1");
+    // The sync looks first and then sends, and the answer to the send is slow.
+    int syncs = 0;
+    cloud.fault = [&](const CloudService::Request& request) {
+        return request.path == "/api/sync" && ++syncs == 2 ? Fault::heldAnswer : Fault::none;
+    };
+    auto slow = b->syncCloud();
+    ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+    cloud.fault = {};
+    EXPECT_FALSE(b->cloudChangesWaiting());
+
+    type(b, "\nS3");
+    EXPECT_TRUE(b->syncCloud().isReady()) << "as the delay after the edit runs out";
+    EXPECT_TRUE(b->cloudChangesWaiting());
+    cloud.releaseAnswers();
+    finish(std::move(slow));
+    ASSERT_TRUE(waitUntil([&] { return !b->isCloudSyncing(); }));
+
+    EXPECT_FALSE(b->cloudChangesWaiting());
+    EXPECT_EQ(b->cloudStatus().state, DAVSyncStatus::State::ok);
+    ASSERT_TRUE(a.sync());
+    EXPECT_TRUE(a->notes.find(note)->body.endsWith("\nS1\nS3")) << "sent with no further sync asked of B";
+}
+
 } // namespace
 } // namespace penvar

@@ -92,13 +92,19 @@ QString CloudFooter::subtitle() const
 {
     if (!isSignedIn())
         return "Penvar Cloud";
+    // A locked device sends nothing, however its syncs end.
+    if (m_state.e2eeState() == E2EEState::locked)
+        return loc(AppState::lockedDevice());
     const DAVSyncStatus& status = m_state.cloudStatus();
-    if (status.state == DAVSyncStatus::State::syncing)
-        return loc("Synchronisiert …", "Syncing …");
     if (status.state == DAVSyncStatus::State::failed)
         return loc("Sync-Fehler", "Sync error");
     if (m_state.awaitsEncryptionChoice())
         return loc("Verschlüsselung wählen", "Choose encryption");
+    // Neither "syncing" nor "synced" would tell that a change still waits.
+    if (m_state.cloudChangesWaiting())
+        return loc("Noch nicht gesendet", "Not sent yet");
+    if (status.state == DAVSyncStatus::State::syncing)
+        return loc("Synchronisiert …", "Syncing …");
     if (status.lastSync)
         return loc("Synchronisiert · ", "Synced · ") + Dates::local(*status.lastSync).toString("HH:mm");
     const QString host = QUrl(m_state.cloudBaseURL()).host();
