@@ -156,7 +156,11 @@ void AppState::scheduleCloudSync()
 
 QCoro::Task<> AppState::syncCloud()
 {
-    if (m_cloud && !m_cloud->isSyncing)
+    // The running sync may have read the rows before the change that asks for this one. A poll is not asked for
+    // again: the sync that ends has just looked.
+    if (m_cloud && m_cloud->isSyncing)
+        m_cloud->syncAsked = true;
+    else if (m_cloud)
         cloudStatus = {.state = DAVSyncStatus::State::syncing, .lastSync = cloudStatus.peek().lastSync};
     return performCloudSync();
 }
@@ -212,13 +216,8 @@ void AppState::pollCloud()
 
 QCoro::Task<> AppState::performCloudSync()
 {
-    if (!m_cloud)
+    if (!m_cloud || std::exchange(m_cloud->isSyncing, true))
         co_return;
-    // The running sync may have read the rows before the change that asks for this one.
-    if (std::exchange(m_cloud->isSyncing, true)) {
-        m_cloud->syncAsked = true;
-        co_return;
-    }
     // What is changed from here on may come too late for this sync, and then waits for the next.
     cloudChangesWaiting = false;
 

@@ -115,7 +115,12 @@ View CloudFooter::accountChip()
 {
     return row({.spacing = 10}, avatar(),
         column({.spacing = 1}, label([this] { return displayName(); }).font(Fonts::text, 13, QFont::DemiBold),
-            label([this] { return subtitle(); }).font(Fonts::mono, 10).color(&Theme::textMute).elide(Qt::ElideMiddle))
+            // The lock's text, as the settings give it, takes two lines at the column's usual width.
+            label([this] { return subtitle(); })
+                .font(Fonts::mono, 10)
+                .color(&Theme::textMute)
+                .wrap(2)
+                .elide(Qt::ElideMiddle))
             .fillWidth(),
         Sym([this] { return isSignedIn() ? "ellipsis" : "chevron.right"; }, 10, &Theme::textMute));
 }
