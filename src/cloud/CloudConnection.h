@@ -22,6 +22,8 @@ struct CloudConnection {
     /// What this device owes is kept under this name, and paid only while it is signed in.
     const QString account;
     bool isSyncing = false;
+    /// A sync was asked for while one ran, so that it starts as soon as that one ends.
+    bool syncAsked = false;
     /// A merge of the running sync has changed rows here, which the next one sends.
     bool mergeLeftChanges = false;
     /// Owed blob deletions and uploads are under way.

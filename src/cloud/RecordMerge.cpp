@@ -114,6 +114,8 @@ private:
                 m_deletions.insert({record.kind, record.id});
             else if (record.deleted && record.kind == noteKind)
                 m_keptAgainst[record.id] = record.updated;
+            else if (!record.deleted && !local->deleted)
+                return takeWhatWasLeftAlone(record);
             return true;
         }
         // A deletion made here gives way to a newer edit, whether it is still unsent or its confirmed tombstone is
@@ -160,6 +162,22 @@ private:
             if (const auto opened = open(*record))
                 m_notesGivenFiles.insert(opened->data.value(u"note_id").toString());
         }
+    }
+
+    /// An older version from elsewhere still holds what was written there into the parts of the row that this device
+    /// has left alone, such as the text of a note that was only moved here. What a pull takes in goes out with the send
+    /// that follows it; what an answer to a send takes in, with the next sync.
+    bool takeWhatWasLeftAlone(const CloudRecord& record)
+    {
+        const auto opened = isEcho(record) ? std::nullopt : open(record);
+        if (!opened)
+            return true;
+        const Lookup<bool> taken = m_db.takeOlderIntoUnchanged(*opened);
+        if (taken.failed)
+            return false;
+        m_report.contentChanged |= *taken;
+        m_report.leftChanges |= *taken && !m_sent.isEmpty();
+        return true;
     }
 
     bool isEcho(const CloudRecord& record) const

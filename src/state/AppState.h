@@ -158,6 +158,8 @@ public:
     Observed<QString> cloudBaseURL;
     Observed<std::optional<QString>> cloudEmail; ///< Nothing while signed out.
     Observed<DAVSyncStatus> cloudStatus;
+    /// A change was made here that no sync has picked up yet.
+    Observed<bool> cloudChangesWaiting;
     Observed<bool> cloudAutoSyncEnabled{true};
     Observed<qint64> cloudUsed;
     Observed<qint64> cloudLimit;
@@ -336,11 +338,14 @@ public:
     void cancelCloudSignIn();
     /// What a registration with an address that is taken says, so that the sheet can offer to sign in instead.
     static Wording addressTaken();
+    /// What a device whose vault is locked says wherever it tells how the account stands.
+    static Wording lockedDevice();
     /// The vault and the master key stay.
     void logoutCloud();
     /// Called after every local change of content.
     void scheduleCloudSync();
-    /// Ends at once while signed out or while another sync runs. The outcome shows in `cloudStatus`.
+    /// Ends at once while signed out, or while another sync runs, after which it starts again. The outcome shows in
+    /// `cloudStatus`.
     QCoro::Task<> syncCloud();
     /// What the timer does every 20 seconds.
     void pollCloud();

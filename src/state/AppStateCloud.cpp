@@ -19,7 +19,7 @@ AppState::Failure failureOf(CloudSync::Outcome outcome)
     using enum CloudSync::Outcome;
     switch (outcome) {
     case synced: return std::nullopt;
-    case locked: return Wording{"Gesperrt – E2EE-Passphrase erforderlich", "Locked – E2EE passphrase required"};
+    case locked: return AppState::lockedDevice();
     case unreadable:
         return Wording{"Nicht alle Einträge ließen sich entschlüsseln", "Some records could not be decrypted"};
     case storeFailed: return Wording{"Nicht alle Einträge ließen sich speichern", "Some records could not be saved"};
@@ -146,19 +146,27 @@ void AppState::logoutCloud()
     cloudEmail = std::nullopt;
     cloudStatus = DAVSyncStatus();
     cloudFileWaitsForRoom = false;
+    cloudChangesWaiting = false;
     showQuota({});
     clearAvatar();
 }
 
 void AppState::scheduleCloudSync()
 {
-    if (m_cloud && cloudAutoSyncEnabled.peek())
+    if (!m_cloud)
+        return;
+    cloudChangesWaiting = true;
+    if (cloudAutoSyncEnabled.peek())
         m_cloudDelay.restart();
 }
 
 QCoro::Task<> AppState::syncCloud()
 {
-    if (m_cloud && !m_cloud->isSyncing)
+    // The running sync may have read the rows before the change that asks for this one. A poll is not asked for
+    // again: the sync that ends has just looked.
+    if (m_cloud && m_cloud->isSyncing)
+        m_cloud->syncAsked = true;
+    else if (m_cloud)
         cloudStatus = {.state = DAVSyncStatus::State::syncing, .lastSync = cloudStatus.peek().lastSync};
     return performCloudSync();
 }
@@ -187,6 +195,7 @@ void AppState::openCloudConnection(const QString& email, const QString& token)
     cloudEmail = email;
     cloudStatus = DAVSyncStatus();
     cloudFileWaitsForRoom = false;
+    cloudChangesWaiting = false;
     bumpE2EERevision();
     m_cloudPoll.restart();
 }
@@ -216,6 +225,8 @@ QCoro::Task<> AppState::performCloudSync()
 {
     if (!m_cloud || std::exchange(m_cloud->isSyncing, true))
         co_return;
+    // What is changed from here on may come too late for this sync, and then waits for the next.
+    cloudChangesWaiting = false;
 
     Failure failure;
     bool expired = false;
@@ -228,6 +239,7 @@ QCoro::Task<> AppState::performCloudSync()
             : error.description(Http::server(QUrl(cloudBaseURL())));
     }
     m_cloud->isSyncing = false;
+    const bool asked = std::exchange(m_cloud->syncAsked, false);
     if (std::exchange(m_cloud->mergeLeftChanges, false))
         scheduleCloudSync();
     if (expired)
@@ -243,6 +255,8 @@ QCoro::Task<> AppState::performCloudSync()
     // callers nor the next sync.
     if (!expired)
         payOwedBlobs();
+    if (asked && !expired)
+        syncCloud();
 }
 
 void AppState::showMerged(const MergeReport& report)
@@ -296,6 +310,11 @@ Wording AppState::keychainFailure()
 {
     return {"Der Schlüsselbund ist nicht verfügbar. Ohne ihn lassen sich Zugangsdaten nicht sicher ablegen.",
         "The keychain is not available. Without it, credentials cannot be stored safely."};
+}
+
+Wording AppState::lockedDevice()
+{
+    return {"Gesperrt – Passphrase erforderlich", "Locked – passphrase required"};
 }
 
 Wording AppState::addressTaken()

@@ -22,7 +22,6 @@ void AppState::updateSelectedBody(const QString& text)
     if (!row)
         return;
     row->note.body = text;
-    row->note.updated = editedAt(row->note);
     editNote(std::move(row->note));
     m_saveDelay.restart();
     m_previewDelay.restart();
@@ -35,7 +34,6 @@ void AppState::updateNoteTitle(const QString& id, const QString& title)
     if (!row)
         return;
     row->note.title = title;
-    row->note.updated = editedAt(row->note);
     editNote(std::move(row->note));
     flushNotePersist();
 }
@@ -60,8 +58,11 @@ void AppState::moveNote(const QString& id, const QString& notebookID)
     noteListChanged();
 }
 
+/// Every change that the user makes to a note is its newest, also one that leaves its text alone: the sync keeps what
+/// another device wrote meanwhile into the rest of the row.
 void AppState::editNote(Note note)
 {
+    note.updated = editedAt(note);
     m_unsavedNoteIDs.insert(note.id);
     notes.update(std::move(note));
     if (!m_saveDeadline.isPending())

@@ -55,6 +55,11 @@ bool AppState::reorderNote(const QString& draggedID, const QString& targetID)
     flushNotePersist();
     if (!db.setNoteOrder(order))
         return finishWrite(false);
+    for (const QString& id : std::as_const(order)) {
+        Note note = notes.row(id)->note;
+        note.updated = editedAt(note);
+        notes.update(std::move(note));
+    }
     notes.setOrder(order);
     noteListChanged();
     return finishWrite(true);

@@ -150,6 +150,11 @@ public:
     Lookup<RecordMeta> localRecordMeta(const QString& kind, const QString& id);
     /// Leaves the row's content as it is.
     [[nodiscard]] bool setRecordMeta(const QString& kind, const QString& id, RecordMeta meta);
+    /// Takes a version of a dirty row that was written elsewhere before this device's change, into the columns that
+    /// this device has not written since the row was last as the service holds it: the row then holds both changes,
+    /// still dirty and at its own time. A row whose every column counts as changed here stays as it is. Gives
+    /// whether the row changed.
+    Lookup<bool> takeOlderIntoUnchanged(const CloudRecord& older);
     /// Overwrites the row, whatever it holds, and leaves it clean. A tombstone removes it for good.
     [[nodiscard]] bool applyCloudRecord(const CloudRecord& record);
     /// Removes the tombstones whose deletion the service has taken, but those of the notes `kept` and of their files.

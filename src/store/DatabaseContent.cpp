@@ -13,9 +13,22 @@ std::string touched(const std::string& proposed)
     return "dirty=1, updated=max(" + proposed + ", ifnull(updated,0) + 0.001)";
 }
 
-/// A change to many rows at once says nothing about their text. With the current time, this device's copies would win
-/// the next sync against whatever has been written into them elsewhere.
+/// A change that the program makes to many rows at once, unasked, says nothing about their text. With the current time,
+/// this device's copies would win the next sync against whatever has been written into them elsewhere.
 const std::string barelyTouched = touched("0");
+
+/// Notes which of the columns a local write gives a new value, each given with the SQL expression of that value, so
+/// that the sync can keep them and take the rest from a version written elsewhere meanwhile. A row that is brought back
+/// from its deletion is this device's whole.
+std::string marked(const std::vector<std::pair<std::string, std::string>>& columns)
+{
+    std::string added;
+    for (const auto& [column, value] : columns) {
+        added += " || CASE WHEN " + column + " IS NOT " + value + " AND instr(',' || changed, '," + column
+            + ",')=0 THEN '" + column + ",' ELSE '' END";
+    }
+    return "changed=CASE WHEN changed IS NULL OR deleted=1 THEN NULL ELSE changed" + added + " END";
+}
 
 /// The statement for a local write. Its parameters are the id, the `kept` columns, which an existing row keeps,
 /// the `replaced` columns, and last the proposed time.
@@ -25,16 +38,20 @@ std::string upsert(
     std::string columns = "id,";
     std::string values = "?,";
     std::string updates;
+    std::vector<std::pair<std::string, std::string>> newValues;
     for (const auto& group : {kept, replaced}) {
         for (const std::string& column : group) {
             columns += column + ",";
             values += "?,";
         }
     }
-    for (const std::string& column : replaced)
+    for (const std::string& column : replaced) {
         updates += column + "=excluded." + column + ", ";
+        newValues.emplace_back(column, "excluded." + column);
+    }
     return "INSERT INTO " + table + "(" + columns + "updated,dirty,deleted) VALUES(" + values + "max(?,0.001),1,0)"
-        + " ON CONFLICT(id) DO UPDATE SET " + updates + "deleted=0, " + touched("excluded.updated");
+        + " ON CONFLICT(id) DO UPDATE SET " + updates + marked(newValues) + ", deleted=0, "
+        + touched("excluded.updated");
 }
 
 const std::string selectLiveNotes =
@@ -115,16 +132,19 @@ std::optional<QStringList> Database::deleteAttachmentsWithNote(const QString& no
 
 bool Database::reassignNotes(const QString& fromNotebookID, const QString& toNotebookID)
 {
-    return run(
-        "UPDATE notes SET notebook_id=?, " + barelyTouched + " WHERE notebook_id=?", {toNotebookID, fromNotebookID});
+    static const std::string sql = "UPDATE notes SET notebook_id=?1, " + marked({{"notebook_id", "?1"}}) + ", "
+        + barelyTouched + " WHERE notebook_id=?2";
+    return run(sql, {toNotebookID, fromNotebookID});
 }
 
 bool Database::setNoteOrder(const QStringList& ids)
 {
-    const std::string sql = "UPDATE notes SET position=?, " + barelyTouched + " WHERE id=?";
+    // The user's own order, which counts as newer than what was written elsewhere before.
+    static const std::string sql =
+        "UPDATE notes SET position=?1, " + marked({{"position", "?1"}}) + ", " + touched("?2") + " WHERE id=?3";
     qint64 position = 0;
     return transaction([&] {
-        return std::ranges::all_of(ids, [&](const QString& id) { return run(sql, {position++, id}); });
+        return std::ranges::all_of(ids, [&](const QString& id) { return run(sql, {position++, m_clock(), id}); });
     });
 }
 
@@ -218,8 +238,9 @@ std::optional<QStringList> Database::missingNotebookIDs()
 
 bool Database::rehomeLiveNotes(const QString& fromNotebookID, const QString& toNotebookID)
 {
-    return run("UPDATE notes SET notebook_id=?, " + barelyTouched + " WHERE notebook_id=? AND deleted=0",
-        {toNotebookID, fromNotebookID});
+    static const std::string sql = "UPDATE notes SET notebook_id=?1, " + marked({{"notebook_id", "?1"}}) + ", "
+        + barelyTouched + " WHERE notebook_id=?2 AND deleted=0";
+    return run(sql, {toNotebookID, fromNotebookID});
 }
 
 std::optional<QList<std::pair<QString, QString>>> Database::attachmentsWithoutNote()

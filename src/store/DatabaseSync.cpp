@@ -30,6 +30,7 @@ struct SyncedTable {
     std::vector<Column> columns;
     std::string selectDirty;
     std::string overwrite;
+    std::string fillUnchanged;
 
     SyncedTable(QString kind, std::string name, std::vector<Column> columns)
         : kind(std::move(kind))
@@ -39,15 +40,26 @@ struct SyncedTable {
         std::string list;
         std::string values;
         std::string updates;
-        for (const Column& column : this->columns) {
+        std::string fills;
+        std::string differences;
+        for (int parameter = 2; const Column& column : this->columns) {
             const std::string columnName = column.name.data();
             list += "," + columnName;
             values += ",?";
             updates += ", " + columnName + "=excluded." + columnName;
+            const std::string value = "?" + std::to_string(parameter++);
+            const std::string unchanged = "instr(',' || changed, '," + columnName + ",')=0";
+            fills += std::string(fills.empty() ? "" : ", ") + columnName + "=CASE WHEN " + unchanged + " THEN " + value
+                + " ELSE " + columnName + " END";
+            differences += std::string(differences.empty() ? "" : " OR ") + "(" + unchanged + " AND " + columnName
+                + " IS NOT " + value + ")";
         }
         selectDirty = "SELECT id,updated,deleted" + list + " FROM " + this->name + " WHERE dirty=1";
-        overwrite = "INSERT INTO " + this->name + "(id,updated,dirty,deleted" + list + ") VALUES(?,?,0,0" + values
-            + ") ON CONFLICT(id) DO UPDATE SET updated=excluded.updated, dirty=0, deleted=0" + updates;
+        overwrite = "INSERT INTO " + this->name + "(id,updated,dirty,deleted,changed" + list + ") VALUES(?,?,0,0,''"
+            + values + ") ON CONFLICT(id) DO UPDATE SET updated=excluded.updated, dirty=0, deleted=0, changed=''"
+            + updates;
+        fillUnchanged = "UPDATE " + this->name + " SET " + fills
+            + " WHERE id=?1 AND dirty=1 AND deleted=0 AND changed IS NOT NULL AND (" + differences + ")";
     }
 };
 
@@ -172,7 +184,23 @@ bool Database::setRecordMeta(const QString& kind, const QString& id, RecordMeta 
 {
     const SyncedTable* table = tableOf(kind);
     return !table
-        || run("UPDATE " + table->name + " SET updated=?, dirty=? WHERE id=?", {meta.updated, qint64(meta.dirty), id});
+        || run("UPDATE " + table->name + " SET updated=?1, dirty=?2, changed=CASE WHEN ?2 THEN changed ELSE '' END"
+                + " WHERE id=?3",
+            {meta.updated, qint64(meta.dirty), id});
+}
+
+Lookup<bool> Database::takeOlderIntoUnchanged(const CloudRecord& older)
+{
+    const SyncedTable* table = tableOf(older.kind);
+    if (!table || older.deleted)
+        return {false};
+    Binds binds{older.id};
+    for (const Column& column : table->columns)
+        binds.push_back(imported(older.data.value(column.name), column.type));
+    if (!run(table->fillUnchanged, binds))
+        return Lookup<bool>::failure();
+    const Lookup<qint64> filled = scalarInt("SELECT changes()");
+    return filled.failed ? Lookup<bool>::failure() : Lookup<bool>{filled.value_or(0) > 0};
 }
 
 bool Database::applyCloudRecord(const CloudRecord& record)
@@ -207,7 +235,7 @@ bool Database::purgeSyncedTombstones(const QStringList& kept)
 
 bool Database::markAllContentDirty()
 {
-    return runOnEachTable(*this, "UPDATE ", " SET dirty=1 WHERE deleted=0");
+    return runOnEachTable(*this, "UPDATE ", " SET dirty=1, changed=NULL WHERE deleted=0");
 }
 
 } // namespace penvar

@@ -14,6 +14,10 @@ struct TableDefinition {
     QStringList added = {};
 };
 
+// The columns of a dirty row that this device has written since the row was as the service holds it, each followed by a
+// comma. NULL stands for the whole row, which is also what a dirty row from before this was kept counts as.
+const QString changed = "changed TEXT";
+
 const QList<TableDefinition>& tables()
 {
     static const QString id = "id TEXT PRIMARY KEY";
@@ -24,19 +28,20 @@ const QList<TableDefinition>& tables()
     static const QList<TableDefinition> definitions = {
         {"meta", {"key TEXT PRIMARY KEY", "value TEXT"}},
         {"notebooks", {id, "name TEXT NOT NULL", "color TEXT NOT NULL", "position INTEGER NOT NULL"},
-            {updated, deleted, dirty}},
+            {updated, deleted, dirty, changed}},
         {"notes",
             {id, "title TEXT NOT NULL", "notebook_id TEXT", "tags TEXT", "body TEXT", "created REAL", "updated REAL",
                 "position INTEGER"},
-            {hidden, "type TEXT NOT NULL DEFAULT 'markdown'", deleted, dirty}},
+            {hidden, "type TEXT NOT NULL DEFAULT 'markdown'", deleted, dirty, changed}},
         {"todos",
             {id, "text TEXT", "done INTEGER", "grp TEXT", "due TEXT", "prio TEXT", "tag TEXT", "position INTEGER"},
-            {hidden, updated, deleted, dirty}},
+            {hidden, updated, deleted, dirty, changed}},
         {"events", {id, "weekday INTEGER", "time TEXT", "title TEXT", "color TEXT", "position INTEGER"},
-            {updated, deleted, dirty}},
+            {updated, deleted, dirty, changed}},
         {"attachments",
             {id, "note_id TEXT NOT NULL", "filename TEXT", "mime TEXT", "size INTEGER", "created REAL", updated, dirty,
-                deleted}},
+                deleted},
+            {changed}},
         {"dav_accounts",
             {id, "label TEXT", "server_url TEXT", "username TEXT", "principal TEXT", "home TEXT", "position INTEGER"}},
         {"dav_calendars",
@@ -85,8 +90,12 @@ Survey survey(Connection& connection)
             return {State::unreadable};
         if (!absentFrom(*columns, table.original).isEmpty())
             return {State::foreign};
-        for (const QString& column : absentFrom(*columns, table.added))
+        for (const QString& column : absentFrom(*columns, table.added)) {
             migration.append(QString("ALTER TABLE %1 ADD COLUMN %2").arg(table.name, column));
+            // A row that is as the service holds it has no changes of its own to keep.
+            if (column == changed)
+                migration.append(QString("UPDATE %1 SET changed='' WHERE dirty=0").arg(table.name));
+        }
         // Many programs have a key-value table, so that one proves nothing.
         recognised = recognised || table.name != "meta";
     }

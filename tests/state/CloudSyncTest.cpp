@@ -187,9 +187,10 @@ TEST_F(CloudSyncing, AnEditOfARowThatIsOnItsWayIsSentNextTime)
     a->updateSelectedBody("First");
     auto sync = withAnswerHeld([&] { return a->syncCloud(); });
     a->updateSelectedBody("Second");
-    EXPECT_TRUE(a->syncCloud().isReady()) << "a second sync is dropped";
+    EXPECT_TRUE(a->syncCloud().isReady()) << "a second sync waits for the first";
     cloud.releaseAnswers();
     finish(std::move(sync));
+    a.waitForSync();
 
     EXPECT_EQ(a->db.loadNoteRow(note)->note.body, "Second") << "written before the answer was applied";
     EXPECT_TRUE(a.sync() && b.sync());

@@ -548,5 +548,104 @@ TEST_F(CloudTwoDevices, AFullAccountIsKnownToTheOtherDeviceBeforeItReadsAFile)
     EXPECT_EQ(uploads, 0);
 }
 
+/// How B stands while the user changes a note there.
+enum class Reach { online, offline, locked };
+
+/// A change of `note` on A reaches the service, and two seconds later B, which has not read it yet, changes the note
+/// too.
+class CloudTwoDevicesChangingOneNote : public CloudTwoDevices, public testing::WithParamInterface<Reach> {};
+
+TEST_P(CloudTwoDevicesChangingOneNote, KeepTheOthersLineWithTheMoveOrTheLaterOfTwoMoves)
+{
+    struct Case {
+        const char* name;
+        std::function<void(AppState&)> onA;
+        std::function<void(AppState&)> onB;
+        std::function<bool(const Note&)> holds;
+    };
+    const auto writeLine = [](AppState& state) {
+        state.selectedNoteID = note;
+        state.updateSelectedBody(state.selectedNote()->body + "\nvon A");
+        state.flushNotePersist();
+    };
+    const auto hasLine = [](const Note& kept) { return kept.body.endsWith("\nvon A"); };
+    const Case cases[] = {
+        {"moved", writeLine, [](AppState& state) { state.moveNote(note, "nb-ideen"); },
+            [&](const Note& kept) { return hasLine(kept) && kept.notebookID == "nb-ideen"; }},
+        {"shown by its title only", writeLine, [](AppState& state) { state.setNoteHidden(note, true); },
+            [&](const Note& kept) { return hasLine(kept) && kept.hidePreview; }},
+        {"renamed", writeLine, [](AppState& state) { state.updateNoteTitle(note, "Bücher"); },
+            [&](const Note& kept) { return hasLine(kept) && kept.title == "Bücher"; }},
+        {"moved on both", [](AppState& state) { state.moveNote(note, "nb-archiv"); },
+            [](AppState& state) { state.moveNote(note, "nb-ideen"); },
+            [](const Note& kept) { return kept.notebookID == "nb-ideen"; }},
+    };
+    const Reach reach = GetParam();
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.name);
+        StandInCloud service;
+        CloudDevice first{service, start};
+        CloudDevice second{service, start + 10 * day};
+        first.signIn();
+        first.encrypt();
+        second.signIn();
+        second.unlock();
+
+        first.now = start + 20 * day;
+        change.onA(first.state());
+        ASSERT_TRUE(first.sync());
+        second.now = *first.now + 2;
+        const QString token = second.secrets.cached(CloudKeychain::token).value();
+        if (reach == Reach::offline)
+            service.fault = [=](const CloudService::Request& request) {
+                return request.token == token ? Fault::droppedRequest : Fault::none;
+            };
+        if (reach == Reach::locked)
+            second->lockE2EE();
+        change.onB(second.state());
+        if (reach != Reach::online) {
+            second.sync();
+            service.fault = {};
+            if (reach == Reach::locked)
+                second.unlock();
+        }
+
+        for (int round = 0; round < 2; ++round)
+            ASSERT_TRUE(second.sync() && first.sync());
+        for (CloudDevice* device : {&first, &second})
+            EXPECT_TRUE(change.holds(*(*device)->notes.find(note)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineOfflineOrLocked, CloudTwoDevicesChangingOneNote,
+    testing::Values(Reach::online, Reach::offline, Reach::locked));
+
+TEST_F(CloudTwoDevices, AnEditMadeDuringASlowSendGoesUpWhenItEndsAndWaitsInTheStatusTillThen)
+{
+    encryptBoth();
+    type(b, "\nS1");
+    // The sync looks first and then sends, and the answer to the send is slow.
+    int syncs = 0;
+    cloud.fault = [&](const CloudService::Request& request) {
+        return request.path == "/api/sync" && ++syncs == 2 ? Fault::heldAnswer : Fault::none;
+    };
+    auto slow = b->syncCloud();
+    ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+    cloud.fault = {};
+    EXPECT_FALSE(b->cloudChangesWaiting());
+
+    type(b, "\nS3");
+    EXPECT_TRUE(b->syncCloud().isReady()) << "as the delay after the edit runs out";
+    EXPECT_TRUE(b->cloudChangesWaiting());
+    cloud.releaseAnswers();
+    finish(std::move(slow));
+    ASSERT_TRUE(waitUntil([&] { return !b->isCloudSyncing(); }));
+
+    EXPECT_FALSE(b->cloudChangesWaiting());
+    EXPECT_EQ(b->cloudStatus().state, DAVSyncStatus::State::ok);
+    ASSERT_TRUE(a.sync());
+    EXPECT_TRUE(a->notes.find(note)->body.endsWith("\nS1\nS3")) << "sent with no further sync asked of B";
+}
+
 } // namespace
 } // namespace penvar

@@ -15,7 +15,7 @@ protected:
         return account(address).record("vault", "default").value("data");
     }
 
-    const QString locked = "Locked – E2EE passphrase required";
+    const QString locked = "Locked – passphrase required";
     const QString otherAccount = "other@penvar.example";
 };
 

@@ -33,8 +33,7 @@ TEST_F(StatusLanguage, AFailureReadsInTheLanguageInEffectWithoutAnotherSync)
              a.encrypt();
              b.signIn();
          },
-            cloudStatus(b), "Error: Locked – E2EE passphrase required",
-            "Fehler: Gesperrt – E2EE-Passphrase erforderlich"},
+            cloudStatus(b), "Error: Locked – passphrase required", "Fehler: Gesperrt – Passphrase erforderlich"},
         {[&] {
              cloud.tamper = [](auto&, CloudService::Answer& answer) { answer = CloudService::failure(500, "down"); };
              a.sync();

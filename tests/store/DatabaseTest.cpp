@@ -65,7 +65,7 @@ TEST_F(DatabaseTest, EveryLocalChangeMovesTheRowForwardEvenWhenTheClockIsBehind)
         {[&] { return db.upsertNote(note, 0); }, now},
         {[&] { return db.softDelete(Table::notes, "n"); }, now},
         {[&] { return db.reassignNotes("nb", "other"); }, 0},
-        {[&] { return db.setNoteOrder({"n"}); }, 0},
+        {[&] { return db.setNoteOrder({"n"}); }, now},
     };
     for (const auto& [change, proposed] : changes) {
         for (const Timestamp stored : {5000.0, 5.0}) {
@@ -152,6 +152,47 @@ TEST_F(DatabaseTest, AnOlderFileGainsWhatItLacksAndItsRowsReadAsClean)
     Database older(otherPath);
     EXPECT_EQ(older.loadNotes(), QList{(Note{.id = "old", .title = "Old"})});
     EXPECT_THAT(older.dirtyCloudRecords().value(), IsEmpty());
+}
+
+TEST_F(DatabaseTest, AnOlderVersionFromElsewhereFillsOnlyWhatThisDeviceLeftAlone)
+{
+    // An older file, with one row as the service holds it and one changed here before the file was updated.
+    ASSERT_TRUE(
+        Connection(otherPath, Connection::Access::readWriteCreate)
+            .exec("CREATE TABLE notes(id TEXT PRIMARY KEY, title, notebook_id, tags, body, created, updated,"
+                  " position, deleted, dirty); INSERT INTO notes VALUES('synced','Synced','nb','','old',1,5,0,0,0),"
+                  " ('unsent','Unsent','nb','','mine',1,5,0,0,1)"));
+    Database store(otherPath, Database::Mode::store, [this] { return now; });
+    const auto elsewhere = [](const QString& id, const QString& title) {
+        return CloudRecord{"note", id, 6, false,
+            {{"title", title}, {"notebook_id", "nb"}, {"tags", ""}, {"body", "theirs"}, {"created", 1}, {"position", 0},
+                {"hidden", 0}, {"type", "markdown"}}};
+    };
+    NoteRow moved = store.loadNoteRow("synced").value();
+    moved.note.notebookID = "other";
+    ASSERT_TRUE(store.upsertNote(moved.note, 0));
+    const RecordMeta movedMeta = store.localRecordMeta("note", "synced").value();
+
+    EXPECT_TRUE(store.takeOlderIntoUnchanged(elsewhere("synced", "Synced")).value());
+    const Note merged = store.loadNoteRow("synced")->note;
+    EXPECT_EQ(std::pair(merged.notebookID, merged.body), std::pair(QString("other"), QString("theirs")));
+    EXPECT_EQ(store.localRecordMeta("note", "synced"), movedMeta) << "still dirty, at its own time";
+    EXPECT_FALSE(store.takeOlderIntoUnchanged(elsewhere("synced", "Synced")).value());
+
+    // Whatever this device has not told apart is its own whole: a row changed before the update, a row made here.
+    ASSERT_TRUE(store.upsertNote({.id = "new", .title = "New", .notebookID = "nb", .body = "mine"}, 1));
+    for (const char* id : {"unsent", "new"}) {
+        EXPECT_FALSE(store.takeOlderIntoUnchanged(elsewhere(id, "Theirs")).value());
+        EXPECT_EQ(store.loadNoteRow(id)->note.body, "mine");
+    }
+    // Once the row is as the service holds it, the next change is told apart again.
+    ASSERT_TRUE(store.setRecordMeta("note", "synced", {.updated = 7}));
+    Note renamed = store.loadNoteRow("synced")->note;
+    renamed.title = "Renamed";
+    ASSERT_TRUE(store.upsertNote(renamed, 0));
+    EXPECT_TRUE(store.takeOlderIntoUnchanged(elsewhere("synced", "Synced")).value());
+    const Note both = store.loadNoteRow("synced")->note;
+    EXPECT_EQ(std::pair(both.title, both.notebookID), std::pair(QString("Renamed"), QString("nb")));
 }
 
 TEST_F(DatabaseTest, ADamagedOrForeignFileIsLoggedAndLeftAsItIs)

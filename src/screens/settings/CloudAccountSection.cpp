@@ -92,9 +92,8 @@ View CloudAccountSection::e2eeRow(E2EEState encryption)
         return row(Sym("lock.fill", 12, &Theme::cyan),
             emphasised({"Ende-zu-Ende-verschlüsselt", "End-to-end encrypted"}), spacer(), e2eeMenuButton());
     case E2EEState::locked:
-        return row(Sym("lock.trianglebadge.exclamationmark", 12, Theme::danger),
-            emphasised({"Gesperrt – Passphrase erforderlich", "Locked – passphrase required"}), spacer(),
-            linkButton({"Entsperren", "Unlock"}, [this] { present<E2EEUnlockSheet>(); }).name("e2eeUnlock"));
+        return row(Sym("lock.trianglebadge.exclamationmark", 12, Theme::danger), emphasised(AppState::lockedDevice()),
+            spacer(), linkButton({"Entsperren", "Unlock"}, [this] { present<E2EEUnlockSheet>(); }).name("e2eeUnlock"));
     case E2EEState::notSetUp:
         return row(Sym("lock.open", 12, &Theme::textMute),
             label([this] {

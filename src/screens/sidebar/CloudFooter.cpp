@@ -92,15 +92,21 @@ QString CloudFooter::subtitle() const
 {
     if (!isSignedIn())
         return "Penvar Cloud";
+    // A locked device sends nothing, however its syncs end.
+    if (m_state.e2eeState() == E2EEState::locked)
+        return loc(AppState::lockedDevice());
     const DAVSyncStatus& status = m_state.cloudStatus();
-    if (status.state == DAVSyncStatus::State::syncing)
-        return loc("Synchronisiert …", "Syncing …");
     if (status.state == DAVSyncStatus::State::failed)
         return loc("Sync-Fehler", "Sync error");
     if (m_state.awaitsEncryptionChoice())
         return loc("Verschlüsselung wählen", "Choose encryption");
     if (m_state.cloudFileWaitsForRoom())
         return loc("Datei wartet auf Platz", "File waits for room");
+    // Neither "syncing" nor "synced" would tell that a change still waits.
+    if (m_state.cloudChangesWaiting())
+        return loc("Noch nicht gesendet", "Not sent yet");
+    if (status.state == DAVSyncStatus::State::syncing)
+        return loc("Synchronisiert …", "Syncing …");
     if (status.lastSync)
         return loc("Synchronisiert · ", "Synced · ") + Dates::local(*status.lastSync).toString("HH:mm");
     const QString host = QUrl(m_state.cloudBaseURL()).host();
@@ -111,7 +117,12 @@ View CloudFooter::accountChip()
 {
     return row({.spacing = 10}, avatar(),
         column({.spacing = 1}, label([this] { return displayName(); }).font(Fonts::text, 13, QFont::DemiBold),
-            label([this] { return subtitle(); }).font(Fonts::mono, 10).color(&Theme::textMute).elide(Qt::ElideMiddle))
+            // The lock's text, as the settings give it, takes two lines at the column's usual width.
+            label([this] { return subtitle(); })
+                .font(Fonts::mono, 10)
+                .color(&Theme::textMute)
+                .wrap(2)
+                .elide(Qt::ElideMiddle))
             .fillWidth(),
         Sym([this] { return isSignedIn() ? "ellipsis" : "chevron.right"; }, 10, &Theme::textMute));
 }

@@ -1,5 +1,7 @@
 #include "screens/tasks/TaskCard.h"
 
+#include "platform/Text.h"
+
 #include "ui/kit/Controls.h"
 #include "ui/kit/MonthGrid.h"
 #include "ui/kit/TextBlock.h"
@@ -132,6 +134,9 @@ void TaskCard::paintDetails(QPainter& painter, QRect line, const Todo& todo) con
     paintPlate(painter, dot, capsule, theme().priorityColor(todo.prio));
     line.adjust(dotSize + gap, 0, 0, 0);
     paintText(painter, line, localized(todo.prio), m_detailFont, theme().textMute);
+    // A task without a tag is stored with an empty one.
+    if (Text::withoutBlanks(todo.tag).isEmpty())
+        return;
     line.adjust(textWidth(localized(todo.prio), m_detailFont) + gap, 0, 0, 0);
     paintText(painter, line, '#' + todo.tag, m_detailFont, theme().cyan);
 }

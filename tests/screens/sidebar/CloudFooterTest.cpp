@@ -63,6 +63,24 @@ TEST_F(Footer, SaysThatNothingIsSentBeforeTheEncryptionChoice)
     EXPECT_TRUE(waitUntil([] { return !Ui::sees("Choose encryption"); }));
 }
 
+TEST_F(Footer, SaysThatAChangeWaitsAndThatTheDeviceIsLockedAsTheSettingsDo)
+{
+    a.signIn();
+    a.encrypt();
+    const QString synced = "Synced · " + Dates::local(std::floor(start / 60) * 60).toString("HH:mm");
+    ASSERT_TRUE(appears(synced));
+    a->setNoteHidden(note, true);
+    EXPECT_TRUE(appears("Not sent yet"));
+    ASSERT_TRUE(a.sync());
+    EXPECT_TRUE(appears(synced));
+
+    a->lockE2EE();
+    a.sync();
+    EXPECT_TRUE(appears(loc(AppState::lockedDevice())));
+    a->setNoteHidden(note, false);
+    EXPECT_FALSE(Ui::sees("Not sent yet")) << "a locked device sends nothing anyway";
+}
+
 TEST_F(Footer, ProfileSheetNeedsAFirstNameAndStoresTheNamesTrimmed)
 {
     a.signIn();

@@ -5,6 +5,9 @@
 #include "support/TestState.h"
 #include "support/Ui.h"
 #include "ui/kit/ModalWindow.h"
+#include "ui/theme/Theme.h"
+
+#include <QPainter>
 
 using namespace penvar;
 
@@ -115,6 +118,32 @@ TEST_F(Tasks, ALongTitleMakesItsRowTaller)
     todo.text = QString("lang ").repeated(80);
     ASSERT_TRUE(app->updateTodo(todo));
     EXPECT_GT(today()->rowRect(0).height(), before + 20);
+}
+
+TEST(TaskCardTag, IsDrawnOnlyWhenThereIsOne)
+{
+    const auto isNear = [](const QColor& seen, const QColor& wanted) {
+        return std::abs(seen.red() - wanted.red()) + std::abs(seen.green() - wanted.green())
+            + std::abs(seen.blue() - wanted.blue())
+            < 60;
+    };
+    // The tag is the only part of a card drawn in the theme's cyan.
+    const auto cyanPixels = [&](const QString& tag) {
+        QImage card(420, 72, QImage::Format_ARGB32);
+        card.fill(theme().surface);
+        QPainter painter(&card);
+        TaskCard().paint(painter, card.rect(), {.text = "Milch kaufen", .tag = tag});
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < card.height(); ++y) {
+            for (int x = 0; x < card.width(); ++x)
+                count += isNear(card.pixelColor(x, y), theme().cyan);
+        }
+        return count;
+    };
+    EXPECT_GT(cyanPixels("haus"), 0);
+    for (const QString none : {"", " "})
+        EXPECT_EQ(cyanPixels(none), 0) << "no bare # for '" << none.toStdString() << "'";
 }
 
 TEST(DueText, IsTranslatedOnlyWhereItIsAKnownShortForm)
