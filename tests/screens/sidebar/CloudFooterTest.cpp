@@ -46,6 +46,10 @@ TEST_F(Footer, FollowsTheAccountItsStatusAndItsStorage)
         settle();
         EXPECT_TRUE(Ui::sees(subtitle)) << subtitle.toStdString();
     }
+    a->cloudFileWaitsForRoom = true;
+    EXPECT_TRUE(appears("File waits for room"));
+    a->cloudFileWaitsForRoom = false;
+    EXPECT_TRUE(appears("Synced · 09:05"));
 
     inject(Fault::serverError);
     choose("Sync now");
