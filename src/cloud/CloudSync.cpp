@@ -54,10 +54,11 @@ QCoro::Task<CloudSync::Outcome> CloudSync::run()
     }
 
     // Sending without looking first is safe only with the account's own vault at hand. Otherwise the account may have
-    // gained a vault that this device would bypass or overwrite. And a note or a file that is sent may write over a
-    // deletion that the service holds, which decides what becomes of the note's files, so it is read first.
+    // gained a vault that this device would bypass or overwrite. And a row that is sent may write over an edit or a
+    // deletion that the service holds and this device has not read: read first, the edit fills what this device left
+    // alone, and a note's deletion decides what becomes of its files.
     Progress progress{.cursor = storedCursor()};
-    const auto sendsContent = sendsNotesOrFiles();
+    const auto sendsContent = sendsAnyContent();
     if (!sendsContent)
         co_return Outcome::storeFailed;
     const bool pullsFirst =
@@ -152,13 +153,17 @@ CloudSync::Outcome CloudSync::conclude(const Progress& progress)
     return Outcome::synced;
 }
 
-std::optional<bool> CloudSync::sendsNotesOrFiles() const
+std::optional<bool> CloudSync::sendsAnyContent() const
 {
-    const Lookup<bool> notes = m_db.hasUnsentChanges(Database::Table::notes);
-    const Lookup<bool> files = m_db.hasUnsentChanges(Database::Table::attachments);
-    if (notes.failed || files.failed)
-        return std::nullopt;
-    return notes.value_or(false) || files.value_or(false);
+    using enum Database::Table;
+    bool sends = false;
+    for (const Database::Table table : {notebooks, notes, todos, events, attachments}) {
+        const Lookup<bool> unsent = m_db.hasUnsentChanges(table);
+        if (unsent.failed)
+            return std::nullopt;
+        sends = sends || unsent.value_or(false);
+    }
+    return sends;
 }
 
 qint64 CloudSync::storedCursor() const

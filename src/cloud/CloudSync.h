@@ -42,8 +42,8 @@ private:
     std::optional<QList<CloudRecord>> outgoing(const Progress& progress);
     Outcome conclude(const Progress& progress);
     qint64 storedCursor() const;
-    /// Whether notes or files are to be sent, which may write over a deletion that the service holds.
-    std::optional<bool> sendsNotesOrFiles() const;
+    /// Whether any content row is to be sent, which may write over what the service holds.
+    std::optional<bool> sendsAnyContent() const;
 
     Database& m_db;
     LocalVault& m_vault;

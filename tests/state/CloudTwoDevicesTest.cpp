@@ -620,6 +620,38 @@ TEST_P(CloudTwoDevicesChangingOneNote, KeepTheOthersLineWithTheMoveOrTheLaterOfT
 INSTANTIATE_TEST_SUITE_P(OnlineOfflineOrLocked, CloudTwoDevicesChangingOneNote,
     testing::Values(Reach::online, Reach::offline, Reach::locked));
 
+TEST_F(CloudTwoDevices, ATaskOrAPlannerEntryChangedOnBothKeepsBothChanges)
+{
+    encryptBoth();
+    syncBoth(1);
+    const Todo task = a->todos().first();
+    const PlannerEvent entry = a->events().first();
+    // A renames both, and B, which has not read that yet, ticks the task and moves the entry to another day.
+    a.now = b.now.value() + 1;
+    Todo retitled = task;
+    retitled.text = "Umbenannt";
+    ASSERT_TRUE(a->updateTodo(retitled));
+    PlannerEvent renamed = entry;
+    renamed.title = "Umbenannt";
+    ASSERT_TRUE(a->updatePlannerEvent(renamed));
+    ASSERT_TRUE(a.sync());
+    b.now = a.now.value() + 2;
+    ASSERT_TRUE(b->toggleTodo(task.id));
+    PlannerEvent moved = entry;
+    moved.weekday = (entry.weekday + 1) % 7;
+    ASSERT_TRUE(b->updatePlannerEvent(moved));
+
+    ASSERT_TRUE(b.sync() && a.sync());
+    for (CloudDevice* device : {&a, &b}) {
+        const Todo kept = *std::ranges::find((*device)->todos(), task.id, &Todo::id);
+        EXPECT_EQ(kept.text, "Umbenannt");
+        EXPECT_NE(kept.done, task.done);
+        const PlannerEvent shown = *std::ranges::find((*device)->events(), entry.id, &PlannerEvent::id);
+        EXPECT_EQ(shown.title, "Umbenannt");
+        EXPECT_EQ(shown.weekday, moved.weekday);
+    }
+}
+
 TEST_F(CloudTwoDevices, AnEditMadeDuringASlowSendGoesUpWhenItEndsAndWaitsInTheStatusTillThen)
 {
     encryptBoth();
