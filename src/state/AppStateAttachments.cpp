@@ -109,11 +109,8 @@ bool AppState::deleteAttachmentsWithNote(const QString& noteID)
 void AppState::editedThroughItsFiles(const QStringList& noteIDs)
 {
     for (const QString& id : noteIDs) {
-        auto row = notes.row(id);
-        if (!row)
-            continue;
-        row->note.updated = editedAt(row->note);
-        editNote(std::move(row->note));
+        if (auto row = notes.row(id))
+            editNote(std::move(row->note));
     }
     flushNotePersist();
 }
