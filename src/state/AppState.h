@@ -288,6 +288,8 @@ public:
     bool showFindBar();
     void closeFindBar();
     void recomputeFindMatches();
+    /// After another version of the text came into the editor: the matches of the new text, without moving the caret.
+    void followFindMatches();
     void findNext();
     void findPrev();
     QString findStatus() const;
@@ -439,6 +441,8 @@ private:
     void followDate();
 
     void findQueryAssigned();
+    /// Searches the editor's text, from the match at or after the caret on.
+    void searchEditorText();
     void stepMatch(int step);
 
     QCoro::Task<> loadCloudAccount();

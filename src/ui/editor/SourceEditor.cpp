@@ -41,8 +41,11 @@ SourceEditor::~SourceEditor()
 
 void SourceEditor::showNote(const QString& id, const QString& body)
 {
-    if (id == m_noteID)
-        return updateText(body);
+    if (id == m_noteID) {
+        if (updateText(body))
+            m_state.followFindMatches();
+        return;
+    }
     if (m_panel)
         m_panel->close();
     // Some input methods commit what they hold when they are reset. That is still an edit of the old note's text.
