@@ -127,7 +127,8 @@ public:
     Observed<bool> settingsSecretRevealed;
     /// Runs a change of the screen that the state makes unasked, such as showing the settings after a sign-in. It
     /// would take the place of a screen with an open sheet or dialog, which would close with what was typed into it,
-    /// so the window has it wait until none is open. Without a window it runs at once.
+    /// or take the keys typed for a note, so the window has it wait until none is open, the palette and the find bar
+    /// are closed and the user has paused typing. Without a window it runs at once.
     std::function<void(std::function<void()> change)> whenUndisturbed = [](const auto& change) { change(); };
 
     // The search field and its palette. A request is a counter: each step asks once.

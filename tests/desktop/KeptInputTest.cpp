@@ -134,5 +134,41 @@ TEST_F(KeptInputSignedIn, TheFirstSyncLeavesAnOpenSheetWithItsTextAndTheEncrypti
     EXPECT_FALSE(windowInFront().isEmpty()) << "the choice of encryption is offered once the sheet has closed";
 }
 
+TEST_F(KeptInputSignedIn, TheFirstSyncLeavesTheTypingInANoteAloneAndTheEncryptionIsOfferedOnceTheUserPauses)
+{
+    start();
+    desktop.press("ctrl+n");
+    QString typed;
+    for (int word = 0; word < 12; ++word) {
+        if (word == 3) {
+            ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+            cloud.fault = {};
+            cloud.releaseAnswers();
+        }
+        const QString next = QString(" Wort%1").arg(word);
+        desktop.type(next);
+        typed += next;
+        EXPECT_FALSE(losesKeyboard(mainWindow)) << "while the user types, after " << word;
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<Note> notes = desktop.storedNotes();
+        return std::ranges::any_of(notes, [&](const Note& note) { return note.body.endsWith(typed); });
+    })) << "every key reached the note";
+    EXPECT_FALSE(windowInFront().isEmpty()) << "the choice of encryption is offered once the user has paused";
+}
+
+TEST_F(KeptInputSignedIn, TheEncryptionIsOfferedOnlyOnceThePaletteIsClosed)
+{
+    start();
+    desktop.press("ctrl+k");
+    desktop.type("Notiz");
+    ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+    cloud.fault = {};
+    cloud.releaseAnswers();
+    EXPECT_FALSE(waitUntil([&] { return activeWindow() != mainWindow; }, 6s)) << "the palette keeps the keyboard";
+    desktop.press("Escape");
+    EXPECT_FALSE(windowInFront().isEmpty()) << "the choice of encryption is offered once the palette has closed";
+}
+
 } // namespace
 } // namespace penvar
