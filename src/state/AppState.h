@@ -85,6 +85,9 @@ public:
     Observed<bool> requestNewTodo;
     Observed<bool> requestNewPlanner;
     Observed<bool> requestWriting; ///< The source editor takes the keyboard, behind the text of a new note.
+    /// Counts the reloads that found the selected note gone and showed another in its place, which the user did not
+    /// choose: the editor and the title field give up the keyboard, so that no key meant for the old note changes it.
+    Observed<int> selectedNoteTakenAway;
 
     // The settings record.
     Observed<Appearance> appearance = setting(Appearance::dark);

@@ -170,5 +170,49 @@ TEST_F(KeptInputSignedIn, TheEncryptionIsOfferedOnlyOnceThePaletteIsClosed)
     EXPECT_FALSE(windowInFront().isEmpty()) << "the choice of encryption is offered once the palette has closed";
 }
 
+/// Signed in to an account that syncs in the clear, where another device's changes are put straight into the service.
+struct KeptInputSynced : KeptInput {
+    KeptInputSynced()
+    {
+        signIn(desktop, bus, cloud, email, "token", "1", [](Database& store) { fillWithNotes(store, 2); });
+    }
+
+    /// Whether the store holds what the service holds, with nothing left to send.
+    bool inStep()
+    {
+        Database store(desktop.storePath(), Database::Mode::readOnly);
+        return store.meta(MetaKey::cloudCursor) == QString::number(cloud.accounts[email].cursor())
+            && store.dirtyCloudRecords().value_or(QList<CloudRecord>{{}}).isEmpty();
+    }
+
+    StandInCloud cloud;
+    SessionBus bus{desktop.environment};
+    const QString email = "anna@penvar.example";
+};
+
+TEST_F(KeptInputSynced, KeysTypedAfterASyncTookTheOpenNoteAwayChangeNoOtherNote)
+{
+    start();
+    desktop.press("ctrl+n");
+    desktop.type("Wochennotiz");
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<Note> notes = desktop.storedNotes();
+        return std::ranges::any_of(notes, [](const Note& note) { return note.body.endsWith("Wochennotiz"); })
+            && inStep();
+    }));
+    const QList<Note> before = desktop.storedNotes();
+    const Note open = *std::ranges::find_if(before, [](const Note& note) { return note.body.endsWith("Wochennotiz"); });
+
+    // The other device deletes it while the user pauses, and the program finds that at its next poll.
+    const QJsonObject deletion{{"kind", "note"}, {"id", open.id}, {"updated", double(open.updated + 60)},
+        {"deleted", true}, {"data", QJsonObject()}};
+    ASSERT_TRUE(cloud.accounts[email].store(deletion));
+    ASSERT_TRUE(waitUntil([&] { return desktop.storedNotes().size() == before.size() - 1; }, 60s));
+    desktop.type("CCC");
+    QList<Note> others = before;
+    others.removeIf([&](const Note& note) { return note.id == open.id; });
+    EXPECT_FALSE(waitUntil([&] { return desktop.storedNotes() != others; }, 3s)) << "no note took the keys";
+}
+
 } // namespace
 } // namespace penvar

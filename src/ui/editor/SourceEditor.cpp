@@ -25,6 +25,14 @@ SourceEditor::SourceEditor(AppState& state, QWidget* parent)
         untracked([&] { showNote(id, note ? note->body : QString()); });
     });
 
+    // Another note is shown because a sync took this one away; what the user types next was meant for the old one.
+    onChange(
+        this, [&state] { return state.selectedNoteTakenAway(); },
+        [this] {
+            if (hasFocus())
+                window()->setFocus();
+        });
+
     if (savedCaret) {
         select({*savedCaret, 0});
         QTimer::singleShot(0, this, [this] {
