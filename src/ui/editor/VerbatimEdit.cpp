@@ -73,7 +73,8 @@ VerbatimEdit::Place VerbatimEdit::placeOf(qsizetype position) const
     qsizetype lineFeeds = lineStart.blockNumber();
     if (document()->blockCount() - 1 != m_lineFeeds)
         lineFeeds = before.size() < after.size() ? before.count(u'\n') : m_lineFeeds - after.count(u'\n');
-    return {int(lineFeeds) + 1, int(position) - lineStart.position() + 1};
+    const QStringView inLine = QStringView(m_text).sliced(lineStart.position(), position - lineStart.position());
+    return {int(lineFeeds) + 1, int(Text::graphemeCount(inLine)) + 1};
 }
 
 void VerbatimEdit::openText(const QString& text)

@@ -29,7 +29,7 @@ public:
         int line = 1;
         int column = 1;
     };
-    /// Both count from 1 in UTF-16 units, and only a line feed ends a line.
+    /// Both count from 1, the column in whole characters as the user sees them, and only a line feed ends a line.
     Place placeOf(qsizetype position) const;
 
 protected:

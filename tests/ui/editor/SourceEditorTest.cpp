@@ -339,10 +339,17 @@ TEST_F(SourceEditorTest, NeitherUndoNorAQuickKeyCarriesTextIntoAnotherNote)
 
 TEST_F(SourceEditorTest, ReportsTheCaretAndRestoresItInANewEditor)
 {
+    // The column counts characters as the user sees them.
+    syncBody("👨‍👩‍👧‍👦🇩🇪😀\ne\u0301x");
+    editor->select({17, 0});
+    EXPECT_EQ(editor->caret().col(), 4);
+    editor->select({20, 0});
+    EXPECT_EQ(editor->caret().col(), 2);
+
     syncBody("a\r\nb😀\u2028cd");
     editor->select({7, 2});
     EXPECT_EQ(editor->caret().line(), 2);
-    EXPECT_EQ(editor->caret().col(), 5);
+    EXPECT_EQ(editor->caret().col(), 4);
     EXPECT_EQ(state().editorSelectionLength(), 2);
 
     window.reset();
