@@ -34,19 +34,23 @@ bool QuietMoment::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
+bool QuietMoment::isTyping() const
+{
+    return m_sinceKey.isValid() && !m_sinceKey.hasExpired(pause.count());
+}
+
 bool QuietMoment::isBusy() const
 {
-    return m_state.cmdOpen.peek() || m_state.findVisible.peek()
-        || (m_sinceKey.isValid() && !m_sinceKey.hasExpired(pause.count()));
+    return m_state.cmdOpen.peek() || m_state.findVisible.peek() || isTyping();
 }
 
 void QuietMoment::tryNow()
 {
     if (m_waiting.isEmpty() || m_waitsForSheets)
         return;
+    // The palette and the find bar are watched, and the end of the pause is waited for.
     if (isBusy()) {
-        // The palette and the find bar are watched; the pause is waited for.
-        if (m_sinceKey.isValid() && !m_sinceKey.hasExpired(pause.count()))
+        if (isTyping())
             m_pauseOver.start(pause - std::chrono::milliseconds(m_sinceKey.elapsed()));
         return;
     }

@@ -17,11 +17,13 @@ public:
 
     void whenReached(Action change);
 
-    /// How long after the last key the user counts as having stopped typing.
-    static constexpr std::chrono::milliseconds pause{3000};
+    /// How long after the last key the user counts as having stopped typing. A test that types far quicker than a
+    /// person may shorten it.
+    static inline std::chrono::milliseconds pause = std::chrono::seconds(3);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool isTyping() const;
     bool isBusy() const;
     void tryNow();
 
