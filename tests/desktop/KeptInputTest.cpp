@@ -89,12 +89,25 @@ TEST_F(KeptInput, AFileDialogKeepsTheKeyboardThroughAHandOverWhoseNoteIsShownOnc
         << desktop.selectedNoteTitle().toStdString();
 }
 
+/// Signed in to an account of the stand-in service with as many notes, `unencrypted` as `signIn` takes it.
+struct KeptInputOnline : KeptInput {
+    KeptInputOnline(const QString& unencrypted, int notes)
+    {
+        signIn(desktop, bus, cloud, email, "token", unencrypted,
+            [notes](Database& store) { fillWithNotes(store, notes); });
+    }
+
+    StandInCloud cloud;
+    SessionBus bus{desktop.environment};
+    const QString email = "anna@penvar.example";
+};
+
 /// Signed in to an account that has no vault, and whose owner has not chosen whether to sync without one: the first
 /// sync of each start leads to the settings, which offer to set one up.
-struct KeptInputSignedIn : KeptInput {
+struct KeptInputSignedIn : KeptInputOnline {
     KeptInputSignedIn()
+        : KeptInputOnline("0", 1)
     {
-        signIn(desktop, bus, cloud, email, "token", "0", [](Database& store) { fillWithNotes(store, 1); });
         cloud.fault = [](const CloudService::Request& request) {
             return request.path.contains("/sync") ? StandInCloud::Fault::heldAnswer : StandInCloud::Fault::none;
         };
@@ -105,10 +118,6 @@ struct KeptInputSignedIn : KeptInput {
         const auto todos = Database(desktop.storePath(), Database::Mode::readOnly).loadTodos();
         return todos && std::ranges::count(*todos, text, &Todo::text) == 1;
     }
-
-    StandInCloud cloud;
-    SessionBus bus{desktop.environment};
-    const QString email = "anna@penvar.example";
 };
 
 TEST_F(KeptInputSignedIn, TheFirstSyncLeavesAnOpenSheetWithItsTextAndTheEncryptionIsOfferedAfterwards)
@@ -171,10 +180,10 @@ TEST_F(KeptInputSignedIn, TheEncryptionIsOfferedOnlyOnceThePaletteIsClosed)
 }
 
 /// Signed in to an account that syncs in the clear, where another device's changes are put straight into the service.
-struct KeptInputSynced : KeptInput {
+struct KeptInputSynced : KeptInputOnline {
     KeptInputSynced()
+        : KeptInputOnline("1", 2)
     {
-        signIn(desktop, bus, cloud, email, "token", "1", [](Database& store) { fillWithNotes(store, 2); });
     }
 
     /// Whether the store holds what the service holds, with nothing left to send.
@@ -184,10 +193,6 @@ struct KeptInputSynced : KeptInput {
         return store.meta(MetaKey::cloudCursor) == QString::number(cloud.accounts[email].cursor())
             && store.dirtyCloudRecords().value_or(QList<CloudRecord>{{}}).isEmpty();
     }
-
-    StandInCloud cloud;
-    SessionBus bus{desktop.environment};
-    const QString email = "anna@penvar.example";
 };
 
 TEST_F(KeptInputSynced, KeysTypedAfterASyncTookTheOpenNoteAwayChangeNoOtherNote)
