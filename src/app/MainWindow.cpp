@@ -37,7 +37,7 @@ MainWindow::MainWindow(AppState& state)
     setMenuBar(new PenvarCommands(state, *this));
     centralWidget()->setFocus();
     observe(this, [this] { showAlerts(); });
-    m_state.whenUndisturbed = [this](Action change) { ModalWindow::whenNoneOpen(this, std::move(change)); };
+    m_state.whenUndisturbed = [this](Action change) { m_quietMoment.whenReached(std::move(change)); };
 }
 
 MainWindow::~MainWindow()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QuietMoment.h"
 #include "state/AppState.h"
 
 #include <QMainWindow>
@@ -27,6 +28,7 @@ private:
     void showAlerts();
 
     AppState& m_state;
+    QuietMoment m_quietMoment{m_state};
     /// Alerts wait for the first paint, when the window manager has placed the window that they are centred over.
     Observed<bool> m_shown;
     /// The notebook that files handed over wait to show, which the text files handed over after them join.

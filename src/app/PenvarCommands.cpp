@@ -106,8 +106,8 @@ void PenvarCommands::addGoMenu()
 
     QAction* divider = go->addSeparator();
     QAction* bossKey = command(go, {"Boss-Key (Tarnmodus)", "Boss key (decoy)"}, "Ctrl+Shift+B", [this] {
-        if (!m_state.bossMode() && m_window.focusWidget())
-            m_window.focusWidget()->clearFocus();
+        if (!m_state.bossMode())
+            BossPresenter::takeKeyboard(m_window);
         m_state.bossMode.toggle();
     });
     bossKey->setAutoRepeat(false);

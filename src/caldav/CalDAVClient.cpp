@@ -265,6 +265,8 @@ QCoro::Task<QString> CalDAVClient::findPrincipal()
         base.chop(1);
 
     std::optional<HttpError> unreachable;
+    // An answer that could not be read says more than a missing account, which is all that the others may say.
+    std::optional<DAVError> unreadable;
     bool answered = false;
     for (const QString& path : paths) {
         const QString url = path.isEmpty() ? m_account.serverURL : base + path;
@@ -274,8 +276,10 @@ QCoro::Task<QString> CalDAVClient::findPrincipal()
             answered = true;
             if (const QString principal = firstOf(responses, &DAVResponse::principal); !principal.isEmpty())
                 co_return principal;
-        } catch (const DAVError&) {
+        } catch (const DAVError& error) {
             answered = true;
+            if (error.status() == 0 && !unreadable)
+                unreadable = error;
         } catch (const HttpError& error) {
             // A server that trickles would take its time over every address.
             if (error.kind() == HttpError::Kind::tooSlow)
@@ -285,6 +289,8 @@ QCoro::Task<QString> CalDAVClient::findPrincipal()
     }
     if (!answered)
         throw *unreachable;
+    if (unreadable)
+        throw *unreadable;
     throw DAVError::noPrincipal(server());
 }
 

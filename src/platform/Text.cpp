@@ -212,6 +212,12 @@ bool isGraphemeBoundary(QStringView text, qsizetype position, qsizetype from)
 
 qsizetype graphemeCount(QStringView text)
 {
+    // Written without an early end, so that the compiler takes many units at a time: a line may be very long.
+    bool isPlain = true;
+    for (const QChar unit : text)
+        isPlain &= (unit.unicode() < firstCombiningMark) & (unit != u'\r');
+    if (isPlain)
+        return text.size();
     qsizetype count = 0;
     for (qsizetype position = 0; position < text.size(); position = nextGrapheme(text, position))
         ++count;

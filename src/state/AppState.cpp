@@ -141,7 +141,10 @@ void AppState::reloadContentFromDB()
         return;
     if (notebooks().isEmpty())
         addNotebook(fallbackNotebookName);
+    const QString shown = selectedNoteID.peek();
     repairSelection();
+    if (!shown.isEmpty() && selectedNoteID.peek() != shown)
+        selectedNoteTakenAway = selectedNoteTakenAway.peek() + 1;
     reloadAttachments();
 }
 

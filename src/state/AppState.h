@@ -85,6 +85,9 @@ public:
     Observed<bool> requestNewTodo;
     Observed<bool> requestNewPlanner;
     Observed<bool> requestWriting; ///< The source editor takes the keyboard, behind the text of a new note.
+    /// Counts the reloads that found the selected note gone and showed another in its place, which the user did not
+    /// choose: the editor and the title field give up the keyboard, so that no key meant for the old note changes it.
+    Observed<int> selectedNoteTakenAway;
 
     // The settings record.
     Observed<Appearance> appearance = setting(Appearance::dark);
@@ -127,7 +130,8 @@ public:
     Observed<bool> settingsSecretRevealed;
     /// Runs a change of the screen that the state makes unasked, such as showing the settings after a sign-in. It
     /// would take the place of a screen with an open sheet or dialog, which would close with what was typed into it,
-    /// so the window has it wait until none is open. Without a window it runs at once.
+    /// or take the keys typed for a note, so the window has it wait until none is open, the palette and the find bar
+    /// are closed and the user has paused typing. Without a window it runs at once.
     std::function<void(std::function<void()> change)> whenUndisturbed = [](const auto& change) { change(); };
 
     // The search field and its palette. A request is a counter: each step asks once.
@@ -292,6 +296,8 @@ public:
     bool showFindBar();
     void closeFindBar();
     void recomputeFindMatches();
+    /// After another version of the text came into the editor: the matches of the new text, without moving the caret.
+    void followFindMatches();
     void findNext();
     void findPrev();
     QString findStatus() const;
@@ -446,6 +452,8 @@ private:
     void followDate();
 
     void findQueryAssigned();
+    /// Searches the editor's text, from the match at or after the caret on.
+    void searchEditorText();
     void stepMatch(int step);
 
     QCoro::Task<> loadCloudAccount();

@@ -234,9 +234,11 @@ QCoro::Task<> AppState::performCloudSync()
         failure = failureOf(co_await m_cloud->sync.run());
     } catch (const CloudError& error) {
         expired = error.isUnauthorized();
-        failure = expired
-            ? Wording{"Sitzung abgelaufen – bitte erneut anmelden", "Session expired – please sign in again"}
-            : error.description(Http::server(QUrl(cloudBaseURL())));
+        const QString server = Http::server(QUrl(cloudBaseURL()));
+        failure = expired ? Wording{"Die Sitzung beim Server %1 ist abgelaufen. Bitte melde dich erneut an.",
+                      "The session with the server %1 has expired. Please sign in again."}
+                                .arg(server)
+                          : error.description(server);
     }
     m_cloud->isSyncing = false;
     const bool asked = std::exchange(m_cloud->syncAsked, false);

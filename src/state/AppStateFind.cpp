@@ -27,17 +27,29 @@ void AppState::closeFindBar()
 
 void AppState::recomputeFindMatches()
 {
+    searchEditorText();
+    if (!findMatches().isEmpty())
+        editorTextView->showMatch(findMatches()[findIndex()]);
+}
+
+void AppState::followFindMatches()
+{
+    // The selection has moved with the characters, so the match that it shows stays the current one.
+    if (findVisible() && editorTextView)
+        searchEditorText();
+}
+
+void AppState::searchEditorText()
+{
     m_searchedQuery = findQuery();
     m_searchedText = editorTextView ? editorTextView->text() : QString();
     findMatches = Text::findAll(m_searchedText, m_searchedQuery);
     findIndex = 0;
     if (findMatches().isEmpty())
         return;
-
     const auto fromCaret =
         std::ranges::lower_bound(findMatches(), editorTextView->selection().location, {}, &TextRange::location);
     findIndex = (fromCaret - findMatches().begin()) % findMatches().size();
-    editorTextView->showMatch(findMatches()[findIndex()]);
 }
 
 void AppState::findNext()

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/QuietMoment.h"
 #include "platform/Files.h"
 #include "store/NotebookFile.h"
 #include "support/TestState.h"
@@ -8,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTest>
 
 namespace penvar {
@@ -43,6 +45,26 @@ TEST_F(Window, ShortcutsSwitchScreensAndColumns)
     EXPECT_TRUE(waitUntil([&] { return column->width() == 0; }));
     Ui::click("Navigation einblenden");
     EXPECT_TRUE(waitUntil([&] { return column->width() == 250; }));
+}
+
+TEST_F(Window, AChangeMadeUnaskedWaitsForTheFindBarThePaletteAndAPauseInTheTyping)
+{
+    using namespace std::chrono_literals;
+    const QScopedValueRollback shortPause(QuietMoment::pause, 300ms);
+    const auto ranAfterAWhile = [](const bool& ran) { return waitUntil([&] { return ran; }, 1s); };
+    const std::function<void()> busies[] = {
+        [&] { ASSERT_TRUE(app->showFindBar()); },
+        [&] { Ui::press(Qt::Key_K, ctrl); },
+    };
+    for (const auto& busy : busies) {
+        busy();
+        bool ran = false;
+        app->whenUndisturbed([&] { ran = true; });
+        EXPECT_FALSE(ranAfterAWhile(ran));
+        Ui::press(Qt::Key_Escape);
+        EXPECT_FALSE(ran) << "the pause after the last key";
+        EXPECT_TRUE(ranAfterAWhile(ran));
+    }
 }
 
 TEST_F(Window, TheKeyboardStartsInNoFieldAndStraysIntoNoneWhenItsScreenGoes)

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/QuietMoment.h"
 #include "caldav/Recurrence.h"
 #include "platform/Dates.h"
 #include "screens/calendar/EventEditor.h"
@@ -90,7 +91,11 @@ protected:
         b->language = GetParam().language;
         b->skin = GetParam().skin;
         b->appearance = GetParam().appearance;
+        // The sheets follow each other far quicker than a person types, and a sign-in's follow-up would wait.
+        QuietMoment::pause = {};
     }
+
+    ~EverySheet() override { QuietMoment::pause = std::chrono::seconds(3); }
 
     /// Checks the sheet, the alert or the popover in front, and saves a picture of it where PENVAR_PICTURES says.
     void check(const QString& name)
@@ -267,6 +272,14 @@ TEST_P(EverySheet, FitsWithNothingCutOffOrOverlapping)
     closeFront();
     Popover::show(window.get(), new ListDialog(b.state()));
     check("list");
+    closeFront();
+    // Its notebook deleted on another device while the sheet is open.
+    const Notebook deleted = b->notebooks().last();
+    present(new NotebookEditSheet(b.state(), deleted), "notebook");
+    ASSERT_TRUE(b->db.softDelete(Database::Table::notebooks, deleted.id));
+    b->reloadContentFromDB();
+    Ui::click("save");
+    check("notebook-deleted");
     closeFront();
     AboutWindow::show(window.get());
     check("about");

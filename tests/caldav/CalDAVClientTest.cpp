@@ -44,6 +44,31 @@ TEST_F(CalDAVClientTest, discoveryTriesTheKnownPlacesInOrder)
     EXPECT_EQ(server.requests.size(), 4);
 }
 
+TEST_F(CalDAVClientTest, discoveryThatFindsNoAccountSaysWhetherItCouldReadTheAnswers)
+{
+    const QString where = Http::server(server.url());
+    const struct {
+        QByteArray answer;
+        QString english;
+    } cases[] = {
+        {ScriptedServer::answer(200, "<html>Please sign in to the hotel network</html>"),
+            "The answer of " + where + " could not be read."},
+        {multiStatus(response("/", "<displayname>Nobody</displayname>")),
+            "The server " + where + " names no account for these credentials. Check the address and the credentials."},
+        {ScriptedServer::answer(404, "<html>Not found</html>"),
+            "The server " + where + " names no account for these credentials. Check the address and the credentials."},
+    };
+    for (const auto& [answer, english] : cases) {
+        answerWith(answer);
+        try {
+            finish(client.discover());
+            ADD_FAILURE() << answer.toStdString();
+        } catch (const DAVError& error) {
+            EXPECT_EQ(error.description().english, english) << answer.toStdString();
+        }
+    }
+}
+
 TEST_F(CalDAVClientTest, thePasswordGoesToNoServerThatAnAnswerNames)
 {
     ScriptedServer stranger([](const HttpRequest&) { return multiStatus({}); });

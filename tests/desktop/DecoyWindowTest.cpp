@@ -180,6 +180,21 @@ TEST_F(DecoyWindow, FilesHandedOverMeanwhileLeaveAnOpenSheetWithItsTextAndTheDec
         << desktop.selectedNoteTitle().toStdString();
 }
 
+TEST_F(DecoyWindow, GivesTheKeyboardBackToTheEditorThatItWasTakenFrom)
+{
+    start();
+    desktop.press("ctrl+n");
+    desktop.type("Vor dem Chef");
+    ASSERT_FALSE(showDecoy().isEmpty());
+    desktop.type("nichts");
+    ASSERT_TRUE(escapeTo(mainWindow));
+    desktop.type(", danach");
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<Note> notes = desktop.storedNotes();
+        return std::ranges::any_of(notes, [](const Note& note) { return note.body.endsWith("Vor dem Chef, danach"); });
+    })) << "the typing goes on where it was, and the decoy took what was typed over it";
+}
+
 TEST_F(DecoyWindow, EndsADragUnderWayAtTheWidthShownAndTheNextDragStartsThere)
 {
     start();

@@ -89,12 +89,25 @@ TEST_F(KeptInput, AFileDialogKeepsTheKeyboardThroughAHandOverWhoseNoteIsShownOnc
         << desktop.selectedNoteTitle().toStdString();
 }
 
+/// Signed in to an account of the stand-in service with as many notes, `unencrypted` as `signIn` takes it.
+struct KeptInputOnline : KeptInput {
+    KeptInputOnline(const QString& unencrypted, int notes)
+    {
+        signIn(desktop, bus, cloud, email, "token", unencrypted,
+            [notes](Database& store) { fillWithNotes(store, notes); });
+    }
+
+    StandInCloud cloud;
+    SessionBus bus{desktop.environment};
+    const QString email = "anna@penvar.example";
+};
+
 /// Signed in to an account that has no vault, and whose owner has not chosen whether to sync without one: the first
 /// sync of each start leads to the settings, which offer to set one up.
-struct KeptInputSignedIn : KeptInput {
+struct KeptInputSignedIn : KeptInputOnline {
     KeptInputSignedIn()
+        : KeptInputOnline("0", 1)
     {
-        signIn(desktop, bus, cloud, email, "token", "0", [](Database& store) { fillWithNotes(store, 1); });
         cloud.fault = [](const CloudService::Request& request) {
             return request.path.contains("/sync") ? StandInCloud::Fault::heldAnswer : StandInCloud::Fault::none;
         };
@@ -105,10 +118,6 @@ struct KeptInputSignedIn : KeptInput {
         const auto todos = Database(desktop.storePath(), Database::Mode::readOnly).loadTodos();
         return todos && std::ranges::count(*todos, text, &Todo::text) == 1;
     }
-
-    StandInCloud cloud;
-    SessionBus bus{desktop.environment};
-    const QString email = "anna@penvar.example";
 };
 
 TEST_F(KeptInputSignedIn, TheFirstSyncLeavesAnOpenSheetWithItsTextAndTheEncryptionIsOfferedAfterwards)
@@ -132,6 +141,82 @@ TEST_F(KeptInputSignedIn, TheFirstSyncLeavesAnOpenSheetWithItsTextAndTheEncrypti
 
     ASSERT_TRUE(waitUntil([&] { return activeWindow() == mainWindow; }));
     EXPECT_FALSE(windowInFront().isEmpty()) << "the choice of encryption is offered once the sheet has closed";
+}
+
+TEST_F(KeptInputSignedIn, TheFirstSyncLeavesTheTypingInANoteAloneAndTheEncryptionIsOfferedOnceTheUserPauses)
+{
+    start();
+    desktop.press("ctrl+n");
+    QString typed;
+    for (int word = 0; word < 12; ++word) {
+        if (word == 3) {
+            ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+            cloud.fault = {};
+            cloud.releaseAnswers();
+        }
+        const QString next = QString(" Wort%1").arg(word);
+        desktop.type(next);
+        typed += next;
+        EXPECT_FALSE(losesKeyboard(mainWindow)) << "while the user types, after " << word;
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        const QList<Note> notes = desktop.storedNotes();
+        return std::ranges::any_of(notes, [&](const Note& note) { return note.body.endsWith(typed); });
+    })) << "every key reached the note";
+    EXPECT_FALSE(windowInFront().isEmpty()) << "the choice of encryption is offered once the user has paused";
+}
+
+TEST_F(KeptInputSignedIn, TheEncryptionIsOfferedOnlyOnceThePaletteIsClosed)
+{
+    start();
+    desktop.press("ctrl+k");
+    desktop.type("Notiz");
+    ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+    cloud.fault = {};
+    cloud.releaseAnswers();
+    EXPECT_FALSE(waitUntil([&] { return activeWindow() != mainWindow; }, 6s)) << "the palette keeps the keyboard";
+    desktop.press("Escape");
+    EXPECT_FALSE(windowInFront().isEmpty()) << "the choice of encryption is offered once the palette has closed";
+}
+
+/// Signed in to an account that syncs in the clear, where another device's changes are put straight into the service.
+struct KeptInputSynced : KeptInputOnline {
+    KeptInputSynced()
+        : KeptInputOnline("1", 2)
+    {
+    }
+
+    /// Whether the store holds what the service holds, with nothing left to send.
+    bool inStep()
+    {
+        Database store(desktop.storePath(), Database::Mode::readOnly);
+        return store.meta(MetaKey::cloudCursor) == QString::number(cloud.accounts[email].cursor())
+            && store.dirtyCloudRecords().value_or(QList<CloudRecord>{{}}).isEmpty();
+    }
+};
+
+TEST_F(KeptInputSynced, KeysTypedAfterASyncTookTheOpenNoteAwayChangeNoOtherNote)
+{
+    start();
+    desktop.press("ctrl+n");
+    desktop.type("Wochennotiz");
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<Note> notes = desktop.storedNotes();
+        return std::ranges::any_of(notes, [](const Note& note) { return note.body.endsWith("Wochennotiz"); })
+            && inStep();
+    }));
+    const QList<Note> before = desktop.storedNotes();
+    const Note open = *std::ranges::find_if(before, [](const Note& note) { return note.body.endsWith("Wochennotiz"); });
+
+    // The other device deletes it while the user pauses, and the program finds that at its next poll.
+    const QJsonObject deletion{{"kind", "note"}, {"id", open.id}, {"updated", double(open.updated + 60)},
+        {"deleted", true}, {"data", QJsonObject()}};
+    ASSERT_TRUE(cloud.accounts[email].store(deletion));
+    ASSERT_TRUE(waitUntil([&] { return desktop.storedNotes().size() == before.size() - 1; }, 60s));
+    desktop.type("CCC");
+    QList<Note> others = before;
+    others.removeIf([&](const Note& note) { return note.id == open.id; });
+    EXPECT_FALSE(waitUntil([&] { return desktop.storedNotes() != others; }, 3s)) << "no note took the keys";
 }
 
 } // namespace

@@ -124,7 +124,8 @@ TEST_F(CloudAccount, AnExpiredSessionSignsOut)
     cloud.sessions.clear();
     EXPECT_FALSE(a.sync());
     EXPECT_FALSE(a->cloudEmail());
-    EXPECT_EQ(a.failure(), "Session expired – please sign in again");
+    EXPECT_EQ(a.failure(),
+        "The session with the server " + QUrl(cloud.url()).authority() + " has expired. Please sign in again.");
 }
 
 TEST_F(CloudAccount, AnswersAfterASignOutNeverReachTheNextAccount)

@@ -45,8 +45,8 @@ TEST_F(StatusLanguage, AFailureReadsInTheLanguageInEffectWithoutAnotherSync)
              cloud.sessions.clear();
              a.sync();
          },
-            cloudStatus(a), "Error: Session expired – please sign in again",
-            "Fehler: Sitzung abgelaufen – bitte erneut anmelden"},
+            cloudStatus(a), "Error: The session with the server " + service + " has expired. Please sign in again.",
+            "Fehler: Die Sitzung beim Server " + service + " ist abgelaufen. Bitte melde dich erneut an."},
         // What the service wrote stays as it came.
         {[&] { signInFailure = finish(a->connectCloud(cloud.url(), CloudDevice::email, "wrong", false)); },
             [&] { return loc(signInFailure.value_or(Wording())); },

@@ -20,6 +20,8 @@ public:
     /// The window that had the keyboard before the decoy, and gets it back: left to itself, a window manager may give
     /// it to the main window instead of the sheet or the dialog that was in front.
     static inline QPointer<QWidget> covered;
+    /// The field of the main window that had the keyboard, which the boss key took from it.
+    static inline QPointer<QWidget> field;
 
     BossWindow(AppState& state, QWidget* mainWindow)
         : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -80,14 +82,23 @@ void BossPresenter::present(AppState& state, QWidget* mainWindow)
     // A sheet or a dialog that is open takes the keyboard back, whichever window had it.
     QWidget* front = ModalWindow::current() ? ModalWindow::current() : QApplication::activeWindow();
     const QPointer<QWidget> covered = BossWindow::shown ? BossWindow::covered.get() : front;
+    const QPointer<QWidget> field = std::exchange(BossWindow::field, nullptr);
     dismiss();
     // A menu or a popover would stay in front, and take the keys.
     ModalWindow::closePopups();
     BossWindow::covered = covered;
+    BossWindow::field = field;
     BossWindow::shown = new BossWindow(state, mainWindow);
     ModalWindow::waitBehind(BossWindow::shown);
     BossWindow::shown->showFullScreen();
     BossWindow::shown->activateWindow();
+}
+
+void BossPresenter::takeKeyboard(QWidget& window)
+{
+    BossWindow::field = window.focusWidget();
+    if (BossWindow::field)
+        BossWindow::field->clearFocus();
 }
 
 bool BossPresenter::isShown()
@@ -103,6 +114,9 @@ void BossPresenter::dismiss()
     discard(window);
     if (QWidget* covered = std::exchange(BossWindow::covered, nullptr); covered && covered->isVisible())
         covered->activateWindow();
+    // Once its window is active again. A palette that closed with the field's focus opens again with it.
+    if (QWidget* field = std::exchange(BossWindow::field, nullptr); field && field->isVisible())
+        field->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace penvar

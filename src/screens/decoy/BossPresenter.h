@@ -20,6 +20,10 @@ namespace BossPresenter {
 /// `bossMode`.
 void present(AppState& state, QWidget* mainWindow);
 
+/// Takes the keyboard from the field of `window` that has it, before the decoy comes, so that no key reaches it
+/// meanwhile. The field gets it back once the decoy has gone.
+void takeKeyboard(QWidget& window);
+
 /// Whether the decoy covers the program now.
 bool isShown();
 

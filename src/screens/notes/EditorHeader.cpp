@@ -99,6 +99,13 @@ View EditorHeader::titleField()
             m_title->setCursorPosition(0);
         });
     onEvent(this, m_title, {QEvent::KeyPress, QEvent::InputMethod}, [](QEvent&) { flushObservers(); });
+    // The title of a note that the user did not choose.
+    onChange(
+        this, [this] { return m_state.selectedNoteTakenAway(); },
+        [this] {
+            if (m_title->hasFocus())
+                window()->setFocus();
+        });
     return field;
 }
 

@@ -20,9 +20,9 @@ NotebookEditSheet::NotebookEditSheet(AppState& state, const Notebook& notebook)
 
     column({.spacing = 18, .padding = 22, .align = Align::fill}, sheetTitle({"Notizbuch bearbeiten", "Edit Notebook"}),
         field("Name", textField(m_name, "Name").font(Fonts::text, 14, QFont::DemiBold).name("name").boxed()),
-        colorRow(), row(spacer(), cancelButton(), saveButton(false, [this] { save(); }).enabled([this] {
-            return !SeedData::isNameless(m_name());
-        })))
+        colorRow(), errorLine(m_error),
+        row(spacer(), cancelButton(),
+            saveButton(false, [this] { save(); }).enabled([this] { return !SeedData::isNameless(m_name()); })))
         .background(&Theme::canvas)
         .width(320)
         .attachTo(this);
@@ -59,9 +59,14 @@ void NotebookEditSheet::save()
     applyHex();
     const bool written =
         m_state.renameNotebook(m_id, m_name()) && m_state.setNotebookColor(m_id, Color::hexRGB(m_color()));
-    // After a failed write the sheet keeps what was typed, unless the notebook has gone meanwhile.
-    if (written || !m_state.notebook(m_id))
+    // Otherwise the sheet keeps what was typed, also when a sync has taken the notebook away meanwhile.
+    if (written)
         ModalWindow::dismiss(this);
+    else if (!m_state.notebook(m_id))
+        m_error = loc("Das Notizbuch wurde inzwischen auf einem anderen Gerät gelöscht. Der Name ist nicht gesichert.",
+            "The notebook has been deleted on another device meanwhile. The name has not been saved.");
+    else
+        m_error = storeFailureText();
 }
 
 } // namespace penvar

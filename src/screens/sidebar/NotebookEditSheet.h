@@ -21,6 +21,7 @@ private:
     Observed<QString> m_name;
     Observed<QColor> m_color;
     Observed<QString> m_hex;
+    Observed<QString> m_error;
 };
 
 } // namespace penvar

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "markdown/MarkdownInline.h"
-#include "ui/editor/Difference.h"
+#include "platform/Difference.h"
 
 #include <vector>
 

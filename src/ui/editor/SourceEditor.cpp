@@ -25,6 +25,14 @@ SourceEditor::SourceEditor(AppState& state, QWidget* parent)
         untracked([&] { showNote(id, note ? note->body : QString()); });
     });
 
+    // Another note is shown because a sync took this one away; what the user types next was meant for the old one.
+    onChange(
+        this, [&state] { return state.selectedNoteTakenAway(); },
+        [this] {
+            if (hasFocus())
+                window()->setFocus();
+        });
+
     if (savedCaret) {
         select({*savedCaret, 0});
         QTimer::singleShot(0, this, [this] {
@@ -41,8 +49,11 @@ SourceEditor::~SourceEditor()
 
 void SourceEditor::showNote(const QString& id, const QString& body)
 {
-    if (id == m_noteID)
-        return updateText(body);
+    if (id == m_noteID) {
+        if (updateText(body))
+            m_state.followFindMatches();
+        return;
+    }
     if (m_panel)
         m_panel->close();
     // Some input methods commit what they hold when they are reset. That is still an edit of the old note's text.

@@ -1,7 +1,7 @@
 #include "ui/editor/VerbatimEdit.h"
 
+#include "platform/Difference.h"
 #include "platform/Text.h"
-#include "ui/editor/Difference.h"
 #include "ui/editor/VerbatimText.h"
 
 #include <QApplication>
@@ -73,7 +73,8 @@ VerbatimEdit::Place VerbatimEdit::placeOf(qsizetype position) const
     qsizetype lineFeeds = lineStart.blockNumber();
     if (document()->blockCount() - 1 != m_lineFeeds)
         lineFeeds = before.size() < after.size() ? before.count(u'\n') : m_lineFeeds - after.count(u'\n');
-    return {int(lineFeeds) + 1, int(position) - lineStart.position() + 1};
+    const QStringView inLine = QStringView(m_text).sliced(lineStart.position(), position - lineStart.position());
+    return {int(lineFeeds) + 1, int(Text::graphemeCount(inLine)) + 1};
 }
 
 void VerbatimEdit::openText(const QString& text)
@@ -90,17 +91,22 @@ void VerbatimEdit::openText(const QString& text)
 }
 
 /// Replaces only what differs, which keeps the layout of the rest.
-void VerbatimEdit::updateText(const QString& text)
+bool VerbatimEdit::updateText(const QString& text)
 {
     if (text.isSharedWith(m_text) || text == m_text)
-        return;
+        return false;
     const Difference change = differenceInCharacters(m_text, text);
-    const TextRange caret = selection();
+    const QTextCursor before = textCursor();
+    const SelectionEnds moved = selectionThrough(change, {before.anchor(), before.position()});
     keepingPlace([&] {
         load({change.start, change.removed}, text.mid(change.start, change.added), text);
-        select(caret);
+        QTextCursor after(document());
+        after.setPosition(int(moved.anchor));
+        after.setPosition(int(moved.position), QTextCursor::KeepAnchor);
+        setTextCursor(after);
     });
     selectionMoved();
+    return true;
 }
 
 void VerbatimEdit::keyPressEvent(QKeyEvent* event)

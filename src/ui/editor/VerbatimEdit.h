@@ -29,15 +29,16 @@ public:
         int line = 1;
         int column = 1;
     };
-    /// Both count from 1 in UTF-16 units, and only a line feed ends a line.
+    /// Both count from 1, the column in whole characters as the user sees them, and only a line feed ends a line.
     Place placeOf(qsizetype position) const;
 
 protected:
     // Neither is an edit, and both clear the undo history, which would bring the other text back.
     /// Shows a text from its start.
     void openText(const QString& text);
-    /// Shows another version of the text, keeping the selection and the place in it. The same text changes nothing.
-    void updateText(const QString& text);
+    /// Shows another version of the text, keeping the place in it. The caret and the selection move through the
+    /// difference as if it had been typed. Says whether the text was another; the same text changes nothing.
+    bool updateText(const QString& text);
 
     virtual void edited() = 0;
     virtual void selectionMoved() = 0;

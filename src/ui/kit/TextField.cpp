@@ -1,5 +1,6 @@
 #include "ui/kit/TextField.h"
 
+#include "platform/Difference.h"
 #include "ui/kit/EventHook.h"
 #include "ui/kit/TextBlock.h"
 
@@ -51,6 +52,26 @@ QString exactText(const QPlainTextEdit* edit)
     return edit->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
+/// Another version of the field's text, from outside. Where the user is typing, the caret and the selection move
+/// through the difference as if it had been typed there, so that the next key lands where the user meant it.
+void showOtherText(QLineEdit& edit, const QString& text)
+{
+    if (!edit.hasFocus()) {
+        edit.setText(text);
+        edit.setCursorPosition(0);
+        return;
+    }
+    const qsizetype position = edit.cursorPosition();
+    const qsizetype anchor = !edit.hasSelectedText() ? position
+        : position == edit.selectionStart()          ? edit.selectionEnd()
+                                                     : edit.selectionStart();
+    const SelectionEnds moved = selectionThrough(differenceInCharacters(edit.text(), text), {anchor, position});
+    edit.setText(text);
+    edit.setCursorPosition(int(moved.position));
+    if (moved.anchor != moved.position)
+        edit.setSelection(int(moved.anchor), int(moved.position - moved.anchor));
+}
+
 } // namespace
 
 TextFieldView::TextFieldView(Binding<QString> text, Caption placeholder)
@@ -59,11 +80,8 @@ TextFieldView::TextFieldView(Binding<QString> text, Caption placeholder)
 {
     observe(m_edit, [edit = m_edit, get = text.get] {
         // Setting the same text would move the caret and clear the undo history.
-        if (const QString value = get(); value != edit->text()) {
-            edit->setText(value);
-            if (!edit->hasFocus())
-                edit->setCursorPosition(0);
-        }
+        if (const QString value = get(); value != edit->text())
+            showOtherText(*edit, value);
     });
     QObject::connect(m_edit, &QLineEdit::textEdited, m_edit, text.set);
     watch(m_edit, placeholder, std::bind_front(&QLineEdit::setPlaceholderText, m_edit));

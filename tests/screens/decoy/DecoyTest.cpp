@@ -107,6 +107,34 @@ TEST_F(DecoyWindow, ShowsFromEveryWindowAndLeavesASheetAsItWas)
     }
 }
 
+TEST_F(DecoyWindow, GivesTheKeyboardBackToTheFieldThatItWasTakenFrom)
+{
+    const struct {
+        const char* field;
+        Qt::Key opener;
+        std::function<QString()> typed;
+        std::function<bool()> isOpen;
+    } cases[] = {
+        {"sourceEditor", Qt::Key_N, [&] { return app->selectedNote()->body.right(3); }, [] { return true; }},
+        {"search", Qt::Key_K, [&] { return app->query(); }, [&] { return app->cmdOpen(); }},
+        {"findField", Qt::Key_F, [&] { return app->findQuery(); }, [&] { return app->findVisible(); }},
+    };
+    for (const auto& [field, opener, typed, isOpen] : cases) {
+        window->activateWindow();
+        settle();
+        Ui::press(opener, Qt::ControlModifier);
+        ASSERT_EQ(QApplication::focusWidget(), Ui::find(field)) << field;
+        Ui::type("ab");
+        Ui::press(Qt::Key_B, bossKey);
+        ASSERT_TRUE(Ui::sees("decoy")) << field;
+        Ui::press(Qt::Key_Escape);
+        Ui::type("c");
+        EXPECT_EQ(typed(), "abc") << field;
+        EXPECT_TRUE(isOpen()) << field;
+        Ui::press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(DecoyWindow, OpensOnlyForTheOwnerButOutlastsAnExpiredSession)
 {
     app->bossMode = true;

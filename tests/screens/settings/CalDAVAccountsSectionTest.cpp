@@ -30,6 +30,12 @@ TEST_F(CalDAVAccounts, AnAccountIsConnectedAtTheSecondTrySyncedAndRemoved)
     Ui::click("submit");
     const QString refusal = loc(DAVError::noPrincipal(QUrl(server.url()).authority()).description());
     ASSERT_TRUE(waitUntil([&] { return Ui::sees(refusal); }));
+    // A page of some portal in place of every answer.
+    server.intercept = [](const HttpRequest&) { return ScriptedServer::answer(200, "<html>Bitte anmelden</html>"); };
+    Ui::click("submit");
+    const QString unreadable = loc(HttpError::unreadable(QUrl(server.url()).authority()));
+    EXPECT_TRUE(waitUntil([&] { return Ui::sees(unreadable); }));
+    server.intercept = {};
 
     Ui::enter("password", Radicale::password);
     Ui::click("submit");

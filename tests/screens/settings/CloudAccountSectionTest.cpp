@@ -200,7 +200,8 @@ TEST_F(CloudSection, SaysWhyTheUserHasBeenSignedOut)
     b.signIn();
     cloud.sessions.clear();
     b.sync();
-    EXPECT_TRUE(appears("Error: Session expired – please sign in again"));
+    EXPECT_TRUE(appears(
+        "Error: The session with the server " + QUrl(cloud.url()).authority() + " has expired. Please sign in again."));
 }
 
 } // namespace

@@ -173,6 +173,17 @@ TEST_F(SidebarTest, TheEditSheetSavesWhatWasTypedOrKeepsIt)
     Ui::click("save");
     EXPECT_FALSE(ModalWindow::current());
     EXPECT_EQ(app->db.loadNotebooks()->first(), (Notebook{first.id, "Büro", "123abc", first.position}));
+
+    // Another device deletes the notebook while its sheet is open.
+    choose(first.id, "Bearbeiten …");
+    Ui::enter("name", "Büro 2");
+    ASSERT_TRUE(app->db.softDelete(Database::Table::notebooks, first.id));
+    app->reloadContentFromDB();
+    Ui::click("save");
+    ASSERT_TRUE(ModalWindow::current());
+    EXPECT_EQ(Ui::find<QLineEdit>("name")->text(), "Büro 2");
+    EXPECT_TRUE(
+        Ui::sees("Das Notizbuch wurde inzwischen auf einem anderen Gerät gelöscht. Der Name ist nicht gesichert."));
 }
 
 TEST_F(SidebarTest, ADroppedCardMovesItsNoteAndDroppedTextIsRefused)

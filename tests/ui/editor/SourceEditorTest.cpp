@@ -1,3 +1,4 @@
+#include "platform/Difference.h"
 #include "platform/Text.h"
 #include "ui/editor/EditorFixture.h"
 #include "ui/editor/LongLines.h"
@@ -5,6 +6,7 @@
 #include "ui/editor/VerbatimText.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
@@ -184,6 +186,129 @@ TEST_F(SourceEditorTest, BackspaceAfterACharacterThatASyncChangedRemovesItWhole)
     }
 }
 
+/// A text with its caret written as "|" and, where something is selected, its anchor as "^".
+struct Marked {
+    QString text;
+    SelectionEnds ends;
+};
+
+Marked unmarked(QString text)
+{
+    qsizetype position = text.indexOf(u'|');
+    text.remove(position, 1);
+    qsizetype anchor = text.indexOf(u'^');
+    if (anchor < 0)
+        anchor = position;
+    else if (text.remove(anchor, 1); anchor < position)
+        --position;
+    return {text, {anchor, position}};
+}
+
+QString marked(const Marked& unmarked)
+{
+    const auto [anchor, position] = unmarked.ends;
+    QString text = unmarked.text;
+    text.insert(std::max(anchor, position), anchor > position ? u'^' : u'|');
+    if (anchor != position)
+        text.insert(std::min(anchor, position), anchor < position ? u'^' : u'|');
+    return text;
+}
+
+/// What typing "Z" at the marks gives.
+QString typedOver(const Marked& at)
+{
+    const auto [anchor, position] = at.ends;
+    return QString(at.text).replace(std::min(anchor, position), std::abs(anchor - position), "Z");
+}
+
+/// Another device changes the text before, around or inside the caret or the selection, and the user goes on.
+const struct CaretThroughChange {
+    QString before, changed, after;
+} caretsThroughChanges[] = {
+    {"Einkaufen: Milch, Brot|", "Einkaufen (Samstag): Milch, Brot", "Einkaufen (Samstag): Milch, Brot|"},
+    {"Gruß 👋 Tom|", "Gruß 👋🏽 Tom", "Gruß 👋🏽 Tom|"},
+    {"Gruß 👋| Tom", "Gruß 👋🏽 Tom", "Gruß 👋🏽| Tom"},
+    {"Hallo W|elt", "👨‍👩‍👧‍👦 Hallo Welt", "👨‍👩‍👧‍👦 Hallo W|elt"},
+    {"Vor 👍| nach", "Vor 👍🏽 nach", "Vor 👍🏽| nach"},
+    {"Café| ok", "Cafe\u0323\u0301 ok", "Cafe\u0323\u0301| ok"},
+    {"Herz ❤️| da", "Herz ❤ da", "Herz ❤| da"},
+    {"Gruß 👋 Tom\nZeile zwei 🇩🇪|", "🇫🇷 Gruß 👋 Tom\nZeile zwei 🇩🇪", "🇫🇷 Gruß 👋 Tom\nZeile zwei 🇩🇪|"},
+    {"eins\nzwei\ndr|ei", "eins und mehr\nzwei\ndrei", "eins und mehr\nzwei\ndr|ei"},
+    // The caret's line goes, and the caret with it to where the line was.
+    {"eins\nzw|ei\ndrei", "eins\ndrei", "eins\n|drei"},
+    {"ab|cd", "abXYcd", "ab|XYcd"},
+    {"Kurz| und lang", "Kurz und länger", "Kurz| und länger"},
+    {"Kurz un|d lang", "Kurz ohne lang", "Kurz ohne| lang"},
+    // A selection keeps its anchor, and loses what the change replaced.
+    {"Einkaufen: Milch, |Brot^", "Einkaufen (Samstag): Milch, Brot", "Einkaufen (Samstag): Milch, |Brot^"},
+    {"Zeile eins ist lang\nzwei\n^Treffer|", "Zeile eins\nzwei\nTreffer", "Zeile eins\nzwei\n^Treffer|"},
+    {"Ein ^langer| Satz", "Ein kurzer Satz", "Ein kurz^er| Satz"},
+    {"^Ein lan|ger Satz", "Ein kurzer Satz", "^Ein |kurzer Satz"},
+    {"Ein |lange^r Satz", "Ein kurzer Satz", "Ein kurz|e^r Satz"},
+    {"Ein l^an|ger Satz", "Ein kurzer Satz", "Ein kurz|er Satz"},
+    {"ab^cd|e", "abXcdYe", "abXcdY|e"},
+    {"ab^cd|e", "abXcde", "abX^cd|e"},
+    {"ab^cd|e", "abcdXe", "ab^cd|Xe"},
+    {"^😀🇩🇪| Ende", "😃🇩🇪 Ende", "😃^🇩🇪| Ende"},
+};
+
+TEST_F(SourceEditorTest, TheCaretAndTheSelectionMoveThroughAChangeFromAnotherDeviceAsIfItHadBeenTyped)
+{
+    for (const auto& [before, changed, after] : caretsThroughChanges) {
+        const std::string label = before.toStdString() + " → " + changed.toStdString();
+        const Marked start = unmarked(before);
+        syncBody(start.text);
+        QTextCursor cursor = editor->textCursor();
+        cursor.setPosition(int(start.ends.anchor));
+        cursor.setPosition(int(start.ends.position), QTextCursor::KeepAnchor);
+        editor->setTextCursor(cursor);
+        syncBody(changed);
+        const QTextCursor moved = editor->textCursor();
+        EXPECT_EQ(marked({editor->text(), {moved.anchor(), moved.position()}}), after) << label;
+        Ui::type("Z");
+        state().flushNotePersist();
+        EXPECT_EQ(state().db.loadNotes()->constFirst().body, typedOver(unmarked(after))) << label;
+    }
+}
+
+TEST_F(SourceEditorTest, ATextFieldKeepsItsCaretAndSelectionThroughAChangeFromOutside)
+{
+    auto* field = Ui::find<QLineEdit>("title");
+    field->setFocus();
+    for (const auto& [before, changed, after] : caretsThroughChanges) {
+        if (before.contains(u'\n'))
+            continue;
+        const std::string label = before.toStdString() + " → " + changed.toStdString();
+        const Marked start = unmarked(before);
+        title = start.text;
+        settle();
+        field->setSelection(int(start.ends.anchor), int(start.ends.position - start.ends.anchor));
+        title = changed;
+        settle();
+        const qsizetype position = field->cursorPosition();
+        const qsizetype anchor = !field->hasSelectedText() ? position
+            : position == field->selectionStart()          ? field->selectionEnd()
+                                                           : field->selectionStart();
+        EXPECT_EQ(marked({field->text(), {anchor, position}}), after) << label;
+        Ui::type("Z");
+        EXPECT_EQ(title(), typedOver(unmarked(after))) << label;
+    }
+}
+
+TEST_F(SourceEditorTest, TheFindBarsMatchesAreThoseOfTheTextThatAnotherDeviceChanged)
+{
+    syncBody("x Treffer y Treffer");
+    state().findQuery = "Treffer";
+    ASSERT_TRUE(state().showFindBar());
+    ASSERT_EQ(state().findStatus(), "1/2");
+    syncBody("Treffer neu: x Treffer y Treffer");
+    EXPECT_EQ(state().findStatus(), "2/3");
+    EXPECT_EQ(editor->selection(), (TextRange{15, 7}));
+    EXPECT_EQ(state().findMatches()[state().findIndex()], editor->selection());
+    state().findNext();
+    EXPECT_EQ(editor->selection(), (TextRange{25, 7}));
+}
+
 TEST_F(SourceEditorTest, AReloadLeavesAPendingEditAndItsUndoAlone)
 {
     syncBody("a");
@@ -214,10 +339,17 @@ TEST_F(SourceEditorTest, NeitherUndoNorAQuickKeyCarriesTextIntoAnotherNote)
 
 TEST_F(SourceEditorTest, ReportsTheCaretAndRestoresItInANewEditor)
 {
+    // The column counts characters as the user sees them.
+    syncBody("👨‍👩‍👧‍👦🇩🇪😀\ne\u0301x");
+    editor->select({17, 0});
+    EXPECT_EQ(editor->caret().col(), 4);
+    editor->select({20, 0});
+    EXPECT_EQ(editor->caret().col(), 2);
+
     syncBody("a\r\nb😀\u2028cd");
     editor->select({7, 2});
     EXPECT_EQ(editor->caret().line(), 2);
-    EXPECT_EQ(editor->caret().col(), 5);
+    EXPECT_EQ(editor->caret().col(), 4);
     EXPECT_EQ(state().editorSelectionLength(), 2);
 
     window.reset();

@@ -28,6 +28,20 @@ Difference differenceOf(const std::ranges::sized_range auto& before, const std::
 /// document with a character that is split between two pieces, which its keys no longer treat as one.
 Difference differenceInCharacters(QStringView before, QStringView after);
 
+/// Where a caret of the text before `change` stands in the text after it, as if the change had been typed there: after
+/// the same character as before, or at the end of what replaced the stretch that it stood inside.
+qsizetype caretThrough(const Difference& change, qsizetype caret);
+
+/// The two ends of a selection, as `caretThrough` moves a caret. What the change replaced drops out of the selection,
+/// so a selection that lay inside it becomes a caret at its end. The anchor stays the anchor.
+struct SelectionEnds {
+    qsizetype anchor = 0;
+    qsizetype position = 0;
+
+    bool operator==(const SelectionEnds&) const = default;
+};
+SelectionEnds selectionThrough(const Difference& change, SelectionEnds selection);
+
 /// Puts `replacement` in place of `count` items from `start` on.
 template <typename T>
 void splice(std::vector<T>& items, qsizetype start, qsizetype count, std::vector<T> replacement)
