@@ -11,7 +11,8 @@ namespace penvar {
 /// A blob is owed a deletion from the moment its upload starts until its row has gone out live, and again once the
 /// account has confirmed the tombstone of its file. It is owed an upload once this device has brought its file back or
 /// signed in to an account that may lack it, and the file's row waits for that upload before it goes out. Once it has
-/// been uploaded, it is owed a check: after the row has been confirmed, the service must still hold it.
+/// been uploaded, it is owed a check: after the row has been confirmed, the service must still hold it. So is a file
+/// that comes back from elsewhere over a tombstone confirmed here, whose blob this device may have freed meanwhile.
 namespace OwedBlobs {
 
 enum class Debt { deletion, upload, check };

@@ -122,6 +122,10 @@ private:
         // still kept. The files deleted with it come back once all is taken.
         if (local && local->deleted && !record.deleted && record.kind == noteKind)
             m_undone[record.id] = local->updated;
+        // This device may have freed the blob of a file that it deleted on a view of the service older than the
+        // device that brought the file back, after that device had found the blob there. So it looks itself.
+        if (local && local->deleted && !local->dirty && !record.deleted && record.kind == attachmentKind)
+            m_backOverConfirmedDeletions += record.id;
 
         // Plain text on an encrypted account stays dirty, so that the next sync replaces it with an envelope.
         const RecordMeta settled{.updated = record.updated,
@@ -319,10 +323,12 @@ private:
         return true;
     }
 
-    /// A file that arrived live is held by the account, so an upload to it is owed no longer.
+    /// A file that arrived live is held by the account, so an upload to it is owed no longer. One that came back over
+    /// a deletion confirmed here is looked for, since this device may have freed its blob meanwhile.
     bool settleArrivedFiles()
     {
-        return OwedBlobs::remove(m_db, m_context.account, OwedBlobs::Debt::upload, m_report.arrivedAttachments);
+        return OwedBlobs::remove(m_db, m_context.account, OwedBlobs::Debt::upload, m_report.arrivedAttachments)
+            && OwedBlobs::add(m_db, m_context.account, OwedBlobs::Debt::check, m_backOverConfirmedDeletions);
     }
 
     /// Moves the notes of notebooks deleted elsewhere into the first notebook, as deleting those notebooks here would
@@ -384,6 +390,8 @@ private:
     QHash<QString, Timestamp> m_keptAgainst;
     /// Notes deleted here that a newer version from elsewhere has brought back, with the time of their deletion.
     QHash<QString, Timestamp> m_undone;
+    /// Files that come back live over a tombstone that the service had confirmed to this device.
+    QStringList m_backOverConfirmedDeletions;
     QStringList m_deletedNotebooks;
     std::optional<FirstRunRows> m_firstRun;
     bool m_encrypted = false;

@@ -179,6 +179,56 @@ TEST_F(CloudTwoDevices, AFileBroughtBackIsUploadedAgainWhenALateDeletionFreedIts
     EXPECT_TRUE(holdsTheBlobsOfItsFilesAlone());
 }
 
+TEST_F(CloudTwoDevices, AFileBroughtBackIsUploadedAgainWhenALateDeletionFreedItsBlobAfterItsRowWentOut)
+{
+    encryptBoth();
+    const QByteArray bytes(4000, 'k');
+    const QString attachment = attachOnAAndShare(bytes);
+    ASSERT_FALSE(attachment.isEmpty());
+
+    // A's deletion of the blob is refused, so it is still owed at A's next sync.
+    const QString tokenOfA = a.secrets.cached(CloudKeychain::token).value();
+    int refusedDeletions = 0;
+    bool holdsTheAnswerToA = false;
+    cloud.fault = [&](const CloudService::Request& request) {
+        if (request.token != tokenOfA)
+            return Fault::none;
+        if (request.method == "DELETE" && refusedDeletions == 0) {
+            ++refusedDeletions;
+            return Fault::serverError;
+        }
+        return request.path == "/api/sync" && std::exchange(holdsTheAnswerToA, false) ? Fault::heldAnswer : Fault::none;
+    };
+    ASSERT_TRUE(a->deleteNote(note));
+    ASSERT_TRUE(a.sync());
+    ASSERT_TRUE(waitUntil([&] { return refusedDeletions == 1 && !a->isCloudSyncing(); }));
+    type(b, "\nvon B");
+
+    // A's next sync reads the service before B brings the file back, and its answer comes only after B's row has
+    // gone out and B has found the blob there: the deletion that A pays then frees it.
+    holdsTheAnswerToA = true;
+    auto syncing = a->syncCloud();
+    ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+    for (int round = 0; round < 2; ++round)
+        ASSERT_TRUE(b.sync());
+    const auto settledOnB = [&] {
+        const auto row = b->db.localRecordMeta("attachment", attachment);
+        return row && !row->deleted && !row->dirty && owed(b, OwedBlobs::Debt::upload).isEmpty()
+            && owed(b, OwedBlobs::Debt::check).isEmpty() && !b->isCloudSyncing();
+    };
+    ASSERT_TRUE(waitUntil(settledOnB));
+    ASSERT_TRUE(account().blobs.contains(attachment));
+    cloud.releaseAnswers();
+    finish(std::move(syncing));
+    ASSERT_TRUE(waitUntil([&] { return account().blobs.isEmpty(); })) << "A's late deletion";
+    cloud.fault = {};
+
+    for (int round = 0; round < 3; ++round)
+        ASSERT_TRUE(a.sync() && b.sync());
+    EXPECT_TRUE(holdFileWithItsNote(attachment, bytes, "\nvon B"));
+    EXPECT_TRUE(holdsTheBlobsOfItsFilesAlone());
+}
+
 TEST_F(CloudTwoDevices, AFileBroughtBackToAFullAccountIsKnownToWaitForRoomUntilItFits)
 {
     encryptBoth();

@@ -25,7 +25,7 @@ QString ruleCannotFollow(bool throughOccurrence)
                              "Serie, wie sie ist.",
         "The series' rule cannot express this time for every event, so the series stays as it is.");
     return throughOccurrence
-        ? said + ' ' + loc("Sie können nur diesen Termin ändern.", "You can change this event only.")
+        ? said + ' ' + loc("Du kannst nur diesen Termin ändern.", "You can change this event only.")
         : said;
 }
 

@@ -271,7 +271,7 @@ TEST_F(Calendar, ANewTimeThatTheRuleCannotGiveEveryOccurrenceLeavesTheSeriesAlon
     Ui::click("save");
     Ui::click("Ganze Serie");
     EXPECT_TRUE(Ui::sees("Die Serienregel kann diese Zeit nicht für jeden Termin ausdrücken, deshalb bleibt die Serie, "
-                         "wie sie ist. Sie können nur diesen Termin ändern."));
+                         "wie sie ist. Du kannst nur diesen Termin ändern."));
     EXPECT_EQ(app->calEvents().first().rawICS, stored.rawICS);
     EXPECT_FALSE(app->calEvents().first().dirty);
 
