@@ -216,8 +216,13 @@ QCoro::Task<> AppState::followUpSignIn()
 void AppState::pollCloud()
 {
     m_cloudPoll.restart();
-    // Without the "syncing" status, so that a poll that brings nothing leaves the window alone.
-    if (cloudAutoSyncEnabled())
+    if (!cloudAutoSyncEnabled())
+        return;
+    // A poll that sends a change says that it is under way, as a sync asked for by the change would. Otherwise it goes
+    // without the "syncing" status, so that a poll that brings nothing leaves the window alone.
+    if (cloudChangesWaiting())
+        syncCloud();
+    else
         performCloudSync();
 }
 

@@ -679,5 +679,25 @@ TEST_F(CloudTwoDevices, AnEditMadeDuringASlowSendGoesUpWhenItEndsAndWaitsInTheSt
     EXPECT_TRUE(a->notes.find(note)->body.endsWith("\nS1\nS3")) << "sent with no further sync asked of B";
 }
 
+TEST_F(CloudTwoDevices, AChangeThatAPollSendsIsShownUnderWayUntilItsAnswerComes)
+{
+    encryptBoth();
+    type(b, "\nS1");
+    b->cloudAutoSyncEnabled = true;
+    cloud.fault = [](const CloudService::Request& request) {
+        return request.path == "/api/sync" ? Fault::heldAnswer : Fault::none;
+    };
+    b->pollCloud();
+    ASSERT_TRUE(waitUntil([&] { return cloud.holdsAnswers(); }));
+    EXPECT_EQ(b->cloudStatus().state, DAVSyncStatus::State::syncing) << "not the last sync's time";
+
+    cloud.fault = {};
+    cloud.releaseAnswers();
+    ASSERT_TRUE(waitUntil([&] { return !b->isCloudSyncing(); }));
+    EXPECT_EQ(b->cloudStatus().state, DAVSyncStatus::State::ok);
+    ASSERT_TRUE(a.sync());
+    EXPECT_TRUE(a->notes.find(note)->body.endsWith("\nS1"));
+}
+
 } // namespace
 } // namespace penvar
