@@ -34,26 +34,30 @@ bool QuietMoment::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-bool QuietMoment::isTyping() const
+std::chrono::milliseconds QuietMoment::pauseLeft() const
 {
-    return m_sinceKey.isValid() && !m_sinceKey.hasExpired(pause.count());
+    if (!m_sinceKey.isValid())
+        return {};
+    return std::max(pause - std::chrono::milliseconds(m_sinceKey.elapsed()), std::chrono::milliseconds(0));
 }
 
 bool QuietMoment::isBusy() const
 {
-    return m_state.cmdOpen.peek() || m_state.findVisible.peek() || isTyping();
+    return m_state.cmdOpen.peek() || m_state.findVisible.peek() || pauseLeft().count() > 0;
 }
 
 void QuietMoment::tryNow()
 {
     if (m_waiting.isEmpty() || m_waitsForSheets)
         return;
-    // The palette and the find bar are watched, and the end of the pause is waited for.
-    if (isBusy()) {
-        if (isTyping())
-            m_pauseOver.start(pause - std::chrono::milliseconds(m_sinceKey.elapsed()));
+    // The palette and the find bar are watched, and the end of the pause is waited for. What is left of it is read
+    // once: read twice, it may have run out in between, and a timer never starts on a negative time.
+    if (const std::chrono::milliseconds left = pauseLeft(); left.count() > 0) {
+        m_pauseOver.start(left);
         return;
     }
+    if (isBusy())
+        return;
     m_waitsForSheets = true;
     ModalWindow::whenNoneOpen(this, [this] {
         m_waitsForSheets = false;

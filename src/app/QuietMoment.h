@@ -23,7 +23,8 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool isTyping() const;
+    /// How much of the pause after the last key is still to come.
+    std::chrono::milliseconds pauseLeft() const;
     bool isBusy() const;
     void tryNow();
 

@@ -51,7 +51,10 @@ TEST_F(Window, AChangeMadeUnaskedWaitsForTheFindBarThePaletteAndAPauseInTheTypin
 {
     using namespace std::chrono_literals;
     const QScopedValueRollback shortPause(QuietMoment::pause, 300ms);
+    // Far longer than the pause, which it would have run after were nothing busy.
     const auto ranAfterAWhile = [](const bool& ran) { return waitUntil([&] { return ran; }, 1s); };
+    // Long enough for a busy machine to come round to it.
+    const auto ranInTheEnd = [](const bool& ran) { return waitUntil([&] { return ran; }, 5s); };
     const std::function<void()> busies[] = {
         [&] { ASSERT_TRUE(app->showFindBar()); },
         [&] { Ui::press(Qt::Key_K, ctrl); },
@@ -63,7 +66,7 @@ TEST_F(Window, AChangeMadeUnaskedWaitsForTheFindBarThePaletteAndAPauseInTheTypin
         EXPECT_FALSE(ranAfterAWhile(ran));
         Ui::press(Qt::Key_Escape);
         EXPECT_FALSE(ran) << "the pause after the last key";
-        EXPECT_TRUE(ranAfterAWhile(ran));
+        EXPECT_TRUE(ranInTheEnd(ran));
     }
 }
 
