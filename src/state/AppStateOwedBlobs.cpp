@@ -85,9 +85,10 @@ QCoro::Task<QStringList> AppState::checkUploadedBlobs(QString account, std::func
         const std::optional<bool> held = co_await serviceHoldsBlob(id);
         if (!stillPaying())
             co_return {};
+        // Without a copy this device has nothing to give back, and asking the service again would change nothing.
         if (held && !*held) {
             const auto bytes = m_blobs.read(id);
-            if (!bytes || co_await uploadFileBlob(id, *bytes) != AttachmentResult::success)
+            if (bytes && co_await uploadFileBlob(id, *bytes) != AttachmentResult::success)
                 continue;
             if (!stillPaying())
                 co_return {};

@@ -229,6 +229,21 @@ TEST_F(CloudTwoDevices, AFileBroughtBackIsUploadedAgainWhenALateDeletionFreedIts
     EXPECT_TRUE(holdsTheBlobsOfItsFilesAlone());
 }
 
+TEST_F(CloudTwoDevices, ALookForABlobThatThisDeviceCannotGiveBackEndsAtOnce)
+{
+    encryptBoth();
+    const QString attachment = attachOnAAndShare(QByteArray(4000, 'n'));
+    ASSERT_FALSE(attachment.isEmpty());
+    account().blobs.remove(attachment);
+    ASSERT_TRUE(QFile::remove(a.folder.filePath("Attachments/" + attachment)));
+    const QString owedTo = OwedBlobs::accountOf(a->cloudBaseURL(), CloudDevice::email);
+    ASSERT_TRUE(OwedBlobs::add(a->db, owedTo, OwedBlobs::Debt::check, {attachment}));
+
+    ASSERT_TRUE(a.sync());
+    EXPECT_TRUE(waitUntil([&] { return owed(a, OwedBlobs::Debt::check).isEmpty() && !a->isCloudSyncing(); }));
+    EXPECT_FALSE(account().blobs.contains(attachment));
+}
+
 TEST_F(CloudTwoDevices, AFileBroughtBackToAFullAccountIsKnownToWaitForRoomUntilItFits)
 {
     encryptBoth();
